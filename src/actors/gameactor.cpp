@@ -23,7 +23,7 @@
 #include "effects/scripted/keseffect.h"
 #include "platform/clock.h"
 #include "resources/actres.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/actorpicknode.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -106,7 +106,7 @@ CGameActor::CGameActor()
 
 CGameActor::~CGameActor() {
   // The windows over the head belong to the window manager, which deletes them at its own time.
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto remove = [&](UIWindow*& window) {
     if (window && windows) windows->PostDeleteWindow(window);
     window = nullptr;

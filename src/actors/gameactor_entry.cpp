@@ -13,7 +13,7 @@
 #include "effects/scripted/keseffect.h"
 #include "network/replaymgr.h"
 #include "resources/attrres.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -267,7 +267,7 @@ void CGameActor::JumpToCell(int32_t x, int32_t y) {
 
 void CGameActor::DieOwned() {
   CompanionState* context = ContextCompanions();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto close = [windows](int id) {
     if (windows) windows->CloseWindowById(id);
   };

@@ -19,7 +19,7 @@
 #include "ui/controls/signs.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 // In a namespace of their own: the unity build compiles this file with others of the folder.
 namespace overhead {
@@ -38,7 +38,7 @@ constexpr int kGaugeDrop = 12;
 
 void Drop(UIWindow*& window) {
   if (!window) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(window);
+  if (UIWindows* windows = InstanceUIWindows()) windows->PostDeleteWindow(window);
   window = nullptr;
 }
 
@@ -56,7 +56,7 @@ int32_t TextStyle(const CGameActor& actor) {
 // is) and the navigation links expanded.
 std::string BalloonText(const char* text) { return CTagMgr::ExpandNaviLinks(text); }
 
-void ShowChat(CGameActor& actor, UIWindowMgr& windows, const char* raw, intptr_t color) {
+void ShowChat(CGameActor& actor, UIWindows& windows, const char* raw, intptr_t color) {
   if (!raw) return;
   const std::string text = BalloonText(raw);
   if (text.empty()) return;
@@ -80,7 +80,7 @@ void ShowChat(CGameActor& actor, UIWindowMgr& windows, const char* raw, intptr_t
 // A sign over the actor: made on first use, given the title (the chat-room record or the shop's
 // text, passed on as the sender gave it) and the style, shop signs their owner, then placed.
 template <class Sign, class... Args>
-void ShowSign(CGameActor& actor, UIWindowMgr& windows, UIWindow*& field, intptr_t title, bool shop, Args... args) {
+void ShowSign(CGameActor& actor, UIWindows& windows, UIWindow*& field, intptr_t title, bool shop, Args... args) {
   if (!field) {
     auto* sign = new Sign(args...);
     sign->Create(kSignWidth, kSignHeight);
@@ -96,7 +96,7 @@ void ShowSign(CGameActor& actor, UIWindowMgr& windows, UIWindow*& field, intptr_
   }
 }
 
-void StartBar(CGameActor& actor, UIWindowMgr& windows, intptr_t duration) {
+void StartBar(CGameActor& actor, UIWindows& windows, intptr_t duration) {
   if (!actor.m_timedBar) {
     auto* bar = new UIRechargeGage();
     bar->Create(kBarWidth, kBarHeight);
@@ -123,7 +123,7 @@ void EndBar(CGameActor& actor) {
   pending = 0;
 }
 
-void ShowGauge(CGameActor& actor, UIWindowMgr& windows, intptr_t current, intptr_t maximum, intptr_t rebuild) {
+void ShowGauge(CGameActor& actor, UIWindows& windows, intptr_t current, intptr_t maximum, intptr_t rebuild) {
   if (current == -1 || maximum == -1) {
     Drop(actor.m_gauge);
     return;
@@ -145,7 +145,7 @@ void ShowGauge(CGameActor& actor, UIWindowMgr& windows, intptr_t current, intptr
 }  // namespace overhead
 
 intptr_t CGameActor::OnOverheadMessage(CGameObject*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   switch (message) {
     case kActorMsgChatRoomTitleOff: overhead::Drop(m_titleWnd1); return 0;
     case kActorMsgVendingTitleOff: overhead::Drop(m_titleWnd2); return 0;

@@ -22,7 +22,7 @@
 #include "data/msgstringtable.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/scripted/keseffect.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 #include "world/worldstate.h"
 
@@ -38,7 +38,7 @@ std::string CombatName(int32_t gid) {
 }
 
 void ChatLine(const std::string& text, uint32_t color, int type) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, type, 0);
   }
 }
@@ -49,7 +49,7 @@ void RemoveHeadWindows(CGameActor& actor) {
   const bool context = HasClientContext();
   if (!context || !ContextSocial()->IsIdInSharedList(actor.m_gid)) actor.RemoveEmblemWnd();
   if (actor.m_extraWnd) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor.m_extraWnd);
+    if (UIWindows* windows = InstanceUIWindows()) windows->PostDeleteWindow(actor.m_extraWnd);
     actor.m_extraWnd = nullptr;
   }
 }
@@ -119,7 +119,7 @@ void CGameActor::UpdateEmblemWnd() {
 void CGameActor::RemoveEmblemWnd() {
   const bool context = HasClientContext();
   if (!m_emblemWnd || !context || !ContextInterface()->GetMapRuleFlagA()) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(m_emblemWnd);
+  if (UIWindows* windows = InstanceUIWindows()) windows->PostDeleteWindow(m_emblemWnd);
   m_emblemWnd = nullptr;
 }
 

@@ -14,7 +14,7 @@
 #include "platform/log.h"
 #include "ui/controls/gage.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int kGaugeDrop = 12;  // the gauge's distance below the feet, in scree
 
 void DropOverheadWindow(UIWindow*& window) {
   if (!window) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(window);
+  if (UIWindows* windows = InstanceUIWindows()) windows->PostDeleteWindow(window);
   window = nullptr;
 }
 

@@ -18,7 +18,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "ui/uihooks.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 MercenaryAIHooksData MercenaryAIHooks;
@@ -110,7 +110,7 @@ void CMercenaryAI::ChatLine(const std::string& text, uint32_t color, int kind) {
     MercenaryAIHooks.chatLine(text, color, kind);
     return;
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, kind, 0);
   }
 }

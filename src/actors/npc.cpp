@@ -15,7 +15,7 @@
 #include "core/shell/gamerequestids.h"
 #include "platform/files.h"
 #include "ui/controls/gage.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BindUnitGauge(UIPlayerGage& gauge, uint8_t objectType, CompanionState& c) {
 CNpc::CNpc() { m_lastEffectTime = ActorNow(); }
 
 CNpc::~CNpc() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     if (m_unitGauge) windows->PostDeleteWindow(m_unitGauge);
     if (m_hpGauge) windows->PostDeleteWindow(m_hpGauge);
   }
@@ -115,7 +115,7 @@ intptr_t CNpc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intp
 
 void CNpc::ShowGauge(intptr_t current, intptr_t maximum) {
   CompanionState* context = ContextCompanions();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!context || !windows) return;
   UIWindow* gauge = nullptr;
   if (context->IsOwnUnitId(m_gid)) {

@@ -8,7 +8,7 @@
 #include "context/optionbits.h"
 #include "context/screenstate.h"
 #include "ui/controls/gage.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void CPc::RebuildLook() {
 }
 
 void CPc::ShowGauge(int32_t value, int32_t maximum) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   auto* gauge = dynamic_cast<UIPcGage*>(m_gauge);
   if (!gauge) {
@@ -158,7 +158,7 @@ intptr_t CPc::HandleMessage(CGameObject* sender, int message, intptr_t a1, intpt
     case kActorMsgGaugeOn: ShowGauge(static_cast<int32_t>(a1), static_cast<int32_t>(a2)); return 0;
     case kActorMsgGaugeOff:
       if (m_gauge) {
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(m_gauge);
+        if (UIWindows* windows = InstanceUIWindows()) windows->PostDeleteWindow(m_gauge);
         m_gauge = nullptr;
       }
       return 0;

@@ -18,7 +18,7 @@
 #include "core/sound/soundmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -169,7 +169,7 @@ bool CPlayer::Update() {
   UpdateMsgEffect(GetAppearanceJob() > 0);
   const MapServiceState* services = ContextMapServices();
   if (services && services->m_isCameraInfoOn) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    if (UIWindows* windows = InstanceUIWindows()) {
       if (UIWindow* info = windows->FindWindowById(kWindowIdViewCameraInfo)) info->Invalidate();
     }
   }

@@ -14,7 +14,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/gridpathsearch.h"
 #include "world/world.h"
@@ -276,7 +276,7 @@ void CPlayer::TurnToCell(int32_t x, int32_t y) {
 void CPlayer::SendSkillOnCell() {
   CWorld* world = ActorHooks.world();
   if (WorldState.HasHomunculus && IdRules::IsHomunSkillId(m_planSkillId) && world && world->m_idList.empty()) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    if (UIWindows* windows = InstanceUIWindows()) {
       windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgNoHomunTarget)),
                                 kNoHomunTargetColor, 0, 0);
     }
@@ -285,7 +285,7 @@ void CPlayer::SendSkillOnCell() {
   int32_t record[4] = {m_planSkillId, m_planCellX, m_planCellY, m_planSkillLevel};
   const auto recordArg = reinterpret_cast<intptr_t>(record);
   if (m_planSkillId == kSkillTalkboxTrap || m_planSkillId == kSkillGraffiti) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     const int id = m_planSkillId == kSkillTalkboxTrap ? kWindowIdTalkboxTrapInput : kWindowIdGraffiStrbox;
     if (UIWindow* window = windows ? windows->CreateWindowById(id) : nullptr) {
       window->HandleMessage(nullptr, kWndMsgSkillRecord, recordArg, 0, 0, 0);

@@ -43,7 +43,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/uiequipwnd.h"
 #include "windows/character/uitipboxwnd.h"
@@ -68,12 +68,12 @@ void InstallDataHooks() {
     return context ? luaBridge : nullptr;
   };
   hooks.fitQuestText = [](const std::string& text, bool bold) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     UIWindow* basic = windows ? windows->FindWindowById(kWindowIdBasicInfo) : nullptr;
     return basic ? basic->FitTextToWidth(text, 250, 0, 12, bold ? 700 : 0) : text;
   };
   hooks.refreshQuestWindows = [] {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (!windows) return;
     if (UIWindow* tracker = windows->FindWindowById(kWindowIdQuestDisplay)) tracker->Invalidate();
     if (UIWindow* quests = windows->FindWindowById(kWindowIdRenewQuest)) {
@@ -86,7 +86,7 @@ void InstallDataHooks() {
     return std::string(localized ? localized : "");
   };
   hooks.tellWindow = [](int windowId, int message) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr) {
       window->HandleMessage(nullptr, message, 0, 0, 0, 0);
     }
@@ -113,7 +113,7 @@ void InstallDataHooks() {
     return context ? context->BaseLevel : -1;
   };
   hooks.seekPartyList = []() -> SeekPartyListView* {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     return windows ? windows->GetKept<UISeekPartyListWnd>(kWindowIdSeekPartyList) : nullptr;
   };
 }
@@ -170,7 +170,7 @@ void InstallContextHooks() {
     return ids;
   };
   hooks.notifySwapWindow = [] {
-    if (auto* equip = dynamic_cast<UIEquipWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdEquip))) {
+    if (auto* equip = dynamic_cast<UIEquipWnd*>(InstanceUIWindows()->FindWindowById(kWindowIdEquip))) {
       equip->NotifySwapWindow();
     }
   };
@@ -406,13 +406,13 @@ void InstallWorldMapHooks() {
   };
   // An open navigation window is asked again for nothing: it is found, or else made.
   hooks.showResultGroup = [](int32_t group) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     UIWindow* open = windows ? windows->FindWindowById(kWindowIdNavigationV4) : nullptr;
     if (windows && !open) open = windows->CreateWindowById(kWindowIdNavigationV4);
     if (auto* window = dynamic_cast<UINavigationV4Wnd*>(open)) window->ShowResultGroup(group);
   };
   hooks.selectResult = [](int32_t index) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     auto* window = windows ? dynamic_cast<UINavigationV4Wnd*>(windows->FindWindowById(kWindowIdNavigationV4)) : nullptr;
     if (window) window->SelectResult(index);
   };

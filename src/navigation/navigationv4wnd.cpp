@@ -20,7 +20,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uistate.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/mapchat/worldmaphooks.h"
 
 namespace {
@@ -92,7 +92,7 @@ void Place(UIWindow* window, int x, int y) {
 }
 
 // Asked for, the navigation window waits for no search and stands beside the world map.
-UIWindow* OpenNavigation(UIWindowMgr& mgr, int id) {
+UIWindow* OpenNavigation(UIWindows& mgr, int id) {
   UIState.NavigationSearchPending = 0;
   if (CNaviMgr* navi = InstanceCNaviMgr()) navi->SetHiddenForWorldMap(false);
   return mgr.CreateWindowByRow(id);
@@ -236,7 +236,7 @@ void UINavigationV4Wnd::Relayout(bool refresh) {
 // lets the keys go: else the chat's Enter and letters would land in a field no one sees.
 void UINavigationV4Wnd::ReleaseHiddenSearchKeys() {
   CNaviMgr* navi = InstanceCNaviMgr();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!navi || !windows || !m_searchEdit || windows->GetFocus() != m_searchEdit) return;
   const NaviRouteState& route = navi->GetRouteState();
   if (route.simpleMode == 0 && route.docked == 0) return;
@@ -245,7 +245,7 @@ void UINavigationV4Wnd::ReleaseHiddenSearchKeys() {
 }
 
 void UINavigationV4Wnd::OnProcess() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const bool editFocused = windows && m_searchEdit && windows->GetFocus() == m_searchEdit;
   if (editFocused && !m_editFocused) plat::LogTrace("game: navigation search field has the keys");
   m_editFocused = editFocused;
@@ -271,7 +271,7 @@ void UINavigationV4Wnd::OnLButtonUp(int x, int y) {
 }
 
 void UINavigationV4Wnd::SaveLayout() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!m_record || !windows) return;
   m_record->width = m_w;
   m_record->height = m_h;
@@ -284,7 +284,7 @@ void UINavigationV4Wnd::SaveLayout() {
 
 void UINavigationV4Wnd::OnSetUp(UIRectInfo* record) {
   m_record = record;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!record || !windows) return;
   record->height = kNormalHeight;
   record->width = kNormalWidth;

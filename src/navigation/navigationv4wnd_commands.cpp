@@ -15,7 +15,7 @@
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/mapchat/worldviewsync.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kConfirmWidth = 280;
 constexpr int kConfirmHeight = 120;
 
 UIWindow* WorldMapWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->FindWindowById(kWindowIdKsMap) : nullptr;
 }
 
@@ -33,7 +33,7 @@ UIWindow* WorldMapWindow() {
 
 void UINavigationV4Wnd::HandleCommand(int32_t command, intptr_t value, intptr_t a3, intptr_t a4) {
   CNaviMgr* navi = InstanceCNaviMgr();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!navi || !windows) return;
   if (command != kGroupListId && command != kEntryListId) {
     RecordEvent(command, static_cast<int32_t>(value), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
@@ -73,14 +73,14 @@ void UINavigationV4Wnd::HandleCommand(int32_t command, intptr_t value, intptr_t 
 }
 
 void UINavigationV4Wnd::ToggleWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows->FindWindowById(id)) windows->CloseWindowById(id);
   else windows->CreateWindowById(id);
 }
 
 void UINavigationV4Wnd::OnClose() {
   CNaviMgr* navi = InstanceCNaviMgr();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   NaviRouteState& route = navi->GetRouteState();
   CWorldViewData& view = InstanceCWorldViewData();
   if (route.guidanceState == NaviRouteState::kGuiding) {
@@ -203,7 +203,7 @@ void UINavigationV4Wnd::SelectEntryRow(int32_t row) {
 
 void UINavigationV4Wnd::OnGuide() {
   CNaviMgr* navi = InstanceCNaviMgr();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   Invalidate();
   int32_t code = navi->PrepareRequest();
   if (code == 0) {
@@ -244,7 +244,7 @@ void UINavigationV4Wnd::OnShare() {
 
 void UINavigationV4Wnd::OnRouteList() {
   CNaviMgr* navi = InstanceCNaviMgr();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows->FindWindowById(kWindowIdNavigationRuide)) windows->CloseWindowById(kWindowIdNavigationRuide);
   else if (navi->GetRouteLegCount() > 0) windows->CreateWindowById(kWindowIdNavigationRuide);
 }

@@ -20,7 +20,7 @@
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uireplayrecords.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/mapchat/newchatwnd.h"
 
 namespace {
@@ -184,7 +184,7 @@ bool UINavigationV4Wnd::ReadRouteFile(const std::string& path) {
 }
 
 void UINavigationV4Wnd::OnRouteFiles() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows->FindWindowById(kWindowIdComboBox)) windows->CloseWindowById(kWindowIdComboBox);
   m_routeFiles = ListRouteFiles(kRouteFolder);
   if (m_routeFiles.empty()) return;
@@ -236,7 +236,7 @@ std::string UINavigationV4Wnd::NaviLinkText(const std::string& map, int32_t x, i
 }
 
 void UINavigationV4Wnd::InsertNaviLink(const std::string& map, int32_t x, int32_t y) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   const std::string text = NaviLinkText(map, x, y);
   plat::LogTrace("game: navigation link %s", text.c_str());

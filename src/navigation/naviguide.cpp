@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/ground.h"
 #include "world/world.h"
@@ -58,12 +58,12 @@ MarkerClock& Marker() {
 }
 
 UIWindow* NavigationWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->FindWindowById(kWindowIdNavigationV4) : nullptr;
 }
 
 void OpenNavigationWindow() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdNavigationV4);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CreateWindowById(kWindowIdNavigationV4);
 }
 
 void RelayoutNavigationWindow() {
@@ -193,7 +193,7 @@ void CNaviMgr::Arrive() {
     m_route.guidanceState = NaviRouteState::kPreview;
     RelayoutNavigationWindow();
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgArrived)), kArrivedColour, 0,
                               0);
   }

@@ -12,7 +12,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr int kRowBottom[] = {55, 91};
 constexpr int kColumnLeft[] = {11, 47, 83, 119};
 constexpr int kColumnRight[] = {41, 77, 113, 149};
 
-void PlaceBesideNavigation(UIWindowMgr& mgr, int id, UIWindow&, WindowLayout& layout) {
+void PlaceBesideNavigation(UIWindows& mgr, int id, UIWindow&, WindowLayout& layout) {
   int x = kDefaultNavigationX, y = kDefaultNavigationY;
   if (UIWindow* navigation = mgr.FindWindowById(kWindowIdNavigationV4)) x = navigation->GetX(), y = navigation->GetY();
   const bool roadIcon = id == kWindowIdNavigationRoadIcon;
@@ -98,7 +98,7 @@ void UINavigationRuideWnd::OnDraw() {
 
 int64_t UINavigationRuideWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   if (message == kWndMsgCommand && a1 == kBtnClose) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
   } else if (message == kWndMsgCommand || message == kWndMsgRefresh) {
     Fill();
     Invalidate();
@@ -148,7 +148,7 @@ void UINavigationroadiconWnd::OnDraw() {
 void UINavigationroadiconWnd::OnLButtonUp(int x, int y) {
   const int32_t style = StyleAt(x, y);
   if (style > 0) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (UIWindow* navigation = windows ? windows->FindWindowById(kWindowIdNavigationV4) : nullptr) {
       navigation->HandleMessage(this, UINavigationV4Wnd::kMsgMarkerStyle, style, 0, 0, 0);
     }
@@ -162,7 +162,7 @@ void UINavigationroadiconWnd::OnLButtonUp(int x, int y) {
 
 int64_t UINavigationroadiconWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   if (message == kWndMsgCommand && a1 == kBtnClose) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
   }
   return 0;
 }

@@ -18,7 +18,7 @@
 #include "resources/sprres.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/mapchat/worldviewsync.h"
 
@@ -90,12 +90,12 @@ std::string FormatRequestText(const char* format, const std::string& name, int32
   return text;
 }
 
-UIWindow* NavigationWindowOf(UIWindowMgr* windows) {
+UIWindow* NavigationWindowOf(UIWindows* windows) {
   return windows ? windows->FindWindowById(kWindowIdNavigationV4) : nullptr;
 }
 
 void ShowOnWorldMap(bool highlights) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* map = windows ? windows->GetOpenWindow(kWindowIdKsMap) : nullptr;
   if (!map) return;
   ShowTargetMap(map);
@@ -167,7 +167,7 @@ bool CNaviMgr::StartNaviByLink(const NaviLinkRequest& request) {
   m_route.searchText = target.text;
   m_route.docked = request.docked;
   for (int bit = 0; bit < 3; ++bit) m_route.options[bit] = (request.options >> bit) & 1;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const int32_t code = FindRoute(request.x, request.y);
   const std::vector<CellStep>& steps = m_cellPath.m_steps;
   plat::LogTrace("game: navigation result %d, %zu path points from %d %d", code, steps.size(),
@@ -202,7 +202,7 @@ bool CNaviMgr::SetTargetFromMap(const std::string& text, int32_t kindFilter, uin
     BuildGroups();
   }
   if (docked) return true;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return true;
   if (UIWindow* window = NavigationWindowOf(windows)) {
     window->HandleMessage(nullptr, kMapPickedMessage, kMapPickedValue, 0, 0, 0);
@@ -235,7 +235,7 @@ bool CNaviMgr::StartNaviToMap(const std::string& mapName, int32_t x, int32_t y) 
   m_route.docked = 0;
   if (m_route.guidanceState != NaviRouteState::kGuiding) m_route.guidanceState = NaviRouteState::kPreview;
   PreparePreview();
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     if (UIWindow* window = windows->CreateWindowById(kWindowIdNavigationV4)) window->Invalidate();
   }
   ShowOnWorldMap(false);

@@ -9,7 +9,7 @@
 #include "data/msgstringtable.h"
 #include "navigation/navimgr.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr ResultMessage kResultMessages[] = {
     {-98, 2296}, {-97, 2297}, {-96, 2298}, {-95, 2299}, {-94, 2300}, {-93, 2301},  {-92, 2302},
 };
 
-void ResultChatLine(UIWindowMgr& windows, std::string line) {
+void ResultChatLine(UIWindows& windows, std::string line) {
   if (line.size() > kLineBytes) line.resize(kLineBytes);
   windows.OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kResultColour, 0, 0);
 }
@@ -49,7 +49,7 @@ void ResultChatLine(UIWindowMgr& windows, std::string line) {
 
 // What the leg under way asks: a warp service or an airship by its name, else the next warp.
 void CNaviMgr::ShowLegLines() const {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const CNavi_Link* leg = GetRouteLeg(m_route.legIndex);
   if (!windows || !leg) return;
   const int32_t type = leg->GetType();
@@ -75,7 +75,7 @@ const char* CNaviMgr::ResultText(int32_t code) {
 }
 
 void CNaviMgr::ShowResult(int32_t code, int32_t mode) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   plat::LogTrace("game: navigation shows %d", code);
   const char* found = ResultText(code);

@@ -9,7 +9,7 @@
 #include "navigation/navimgr.h"
 #include "resources/resourcecache.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -144,7 +144,7 @@ bool CNaviMgr::RunCellPath(int32_t startX, int32_t startY, int32_t goalX, int32_
       m_imagePoints.push_back(point);
     }
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* window = windows ? windows->FindWindowById(kWindowIdNavigationV4) : nullptr) window->Invalidate();
   return found;
 }
@@ -243,7 +243,7 @@ int32_t CNaviMgr::FindRoute(int32_t x, int32_t y) {
 
 bool CNaviMgr::CollectStartLinks() {
   const CNaviMapInfo* current = FindCurrentMapRecord();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!current) {
     if (windows) {
       windows->MessageBox(GetMsgString(kMsgNoNavigationHere), 0, 0, 0, 0, kRouteBoxCaption, kRouteBoxWidth,

@@ -9,7 +9,7 @@
 #include "core/lebytes.h"
 #include "core/taggedrecord.h"
 #include "navigation/navimgr.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -228,14 +228,14 @@ void CNaviMgr::ShowRestoredRoute() {
   if (state == NaviRouteState::kPreview) PreparePreview();
   // The guidance starts again from the player's cell in the playback's world.
   if (state == NaviRouteState::kGuiding) ShowResult(StartLeg(), kShowChat);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && (state == NaviRouteState::kPreview || (state == NaviRouteState::kGuiding && !docked))) {
     windows->CreateWindowById(kWindowIdNavigationV4);
   }
 }
 
 int32_t CNaviMgr::RestoreSnapshot(std::span<const uint8_t> bytes) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdNavigationV4);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdNavigationV4);
   ResetRoute(true);
   m_route = NaviRouteState();
   size_t offset = 0;

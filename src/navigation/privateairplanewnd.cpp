@@ -17,7 +17,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowopentrace.h"
 #include "world/world.h"
 
@@ -63,7 +63,7 @@ std::string UIPrivateAirplaneWnd::GatName(const std::string& mapFile) {
 }
 
 void UIPrivateAirplaneWnd::Open() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows || windows->GetKeptWindow(kWindowId)) return;
   auto* window = new UIPrivateAirplaneWnd();
   window->Create(kWidth, kHeight);
@@ -154,9 +154,9 @@ void UIPrivateAirplaneWnd::OnDraw() {
 
 int64_t UIPrivateAirplaneWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                             intptr_t a4) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (message == kWndMsgCommand && a1 == kBtnClose) {
-    if (windows && windows->GetModalWindow()) windows->m_modalResult = UIWindowMgr::kModalResultNo;
+    if (windows && windows->GetModalWindow()) windows->m_modalResult = UIWindows::kModalResultNo;
   } else if (message == kWndMsgCommand && a1 == kCmdTicket) {
     if (CNaviMgr* navi = InstanceCNaviMgr()) {
       const bool sent = navi->SendAirplaneMove(static_cast<uint32_t>(a2));

@@ -10,7 +10,7 @@
 #include "core/shell/shellstate.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ std::string WriteChatLog(const std::string& folder, ChatLogKind kind, const std:
 }
 
 void AnnounceSavedChatLog(const std::string& path) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager) return;
   manager->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const std::string line = plat::Utf8ToCp949(path) + " is Saved.";

@@ -4,7 +4,7 @@
 #include "context/windownotices.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -12,12 +12,12 @@ namespace {
 class WindowMgrNotices final : public IContextWindowNotices {
  public:
   void Tell(int windowId, int message, intptr_t a1) override {
-    if (UIWindow* window = InstanceUIWindowMgr()->FindWindowById(windowId)) {
+    if (UIWindow* window = InstanceUIWindows()->FindWindowById(windowId)) {
       window->HandleMessage(nullptr, message, a1, 0, 0, 0);
     }
   }
   std::optional<int64_t> Ask(int windowId, int message, intptr_t a1) override {
-    UIWindow* window = InstanceUIWindowMgr()->FindWindowById(windowId);
+    UIWindow* window = InstanceUIWindows()->FindWindowById(windowId);
     if (!window) return std::nullopt;
     return window->HandleMessage(nullptr, message, a1, 0, 0, 0);
   }
@@ -28,22 +28,22 @@ class WindowMgrNotices final : public IContextWindowNotices {
     // Every change of the item lists comes through here: the windows that draw the counts redraw.
     NoteValueChanged(ShownValue::kItemCounts);
   }
-  void RefreshManagerItemWindows() override { InstanceUIWindowMgr()->RefreshItemWindows(); }
+  void RefreshManagerItemWindows() override { InstanceUIWindows()->RefreshItemWindows(); }
   void RefreshDataWindows() override {
-    for (UIWindow* window : InstanceUIWindowMgr()->Windows()) window->Invalidate();
+    for (UIWindow* window : InstanceUIWindows()->Windows()) window->Invalidate();
   }
   void RedrawWindow(int windowId) override {
-    if (UIWindow* window = InstanceUIWindowMgr()->FindWindowById(windowId)) window->Invalidate();
+    if (UIWindow* window = InstanceUIWindows()->FindWindowById(windowId)) window->Invalidate();
   }
-  void SetChatInputText(const char* text) override { InstanceUIWindowMgr()->SetChatInputText(text); }
-  void OpenWindow(int windowId) override { InstanceUIWindowMgr()->CreateWindowById(windowId); }
-  void CloseWindow(int windowId) override { InstanceUIWindowMgr()->CloseWindowById(windowId); }
-  bool IsWindowOpen(int windowId) override { return InstanceUIWindowMgr()->FindWindowById(windowId) != nullptr; }
+  void SetChatInputText(const char* text) override { InstanceUIWindows()->SetChatInputText(text); }
+  void OpenWindow(int windowId) override { InstanceUIWindows()->CreateWindowById(windowId); }
+  void CloseWindow(int windowId) override { InstanceUIWindows()->CloseWindowById(windowId); }
+  bool IsWindowOpen(int windowId) override { return InstanceUIWindows()->FindWindowById(windowId) != nullptr; }
   void ShowMessageBox(const char* text, const char* caption, int width, int height) override {
-    InstanceUIWindowMgr()->MessageBox(text, UIMessageBox::kKindOk, 1, 0, 0, caption, width, height, 0);
+    InstanceUIWindows()->MessageBox(text, UIMessageBox::kKindOk, 1, 0, 0, caption, width, height, 0);
   }
   void ManagerMessage(int message, intptr_t a1, intptr_t a2, intptr_t a3) override {
-    InstanceUIWindowMgr()->OnManagerMessage(message, a1, a2, a3, 0);
+    InstanceUIWindows()->OnManagerMessage(message, a1, a2, a3, 0);
   }
 };
 

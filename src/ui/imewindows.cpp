@@ -8,7 +8,7 @@
 #include "ui/language.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 REGISTER_WINDOW(kWindowIdCandidate, UICandidateWnd);
@@ -146,7 +146,7 @@ void UIKeyStrokeWnd::OnDraw() {
 }
 
 void ShowInputMethodWindows(CLanguage& language) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const int count = language.GetCandidateCount();
   if (count > 0) {
     const int selected = language.GetCandidateSelection();

@@ -4,12 +4,12 @@
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 void ShowLinkedItem(UIWindow* sender, const CItemRecord* item, intptr_t noCompare) {
   if (!item) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (UIWindow* description = manager->CreateWindowById(kWindowIdItemCollection)) {
     description->HandleMessage(sender, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(item), 0, 0, 0);
   }

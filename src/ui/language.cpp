@@ -14,9 +14,10 @@
 #include "platform/codepage.h"
 #include "platform/ime.h"
 #include "platform/window.h"
+#include "platform/wintypes.h"
 #include "resources/resourcecache.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -306,7 +307,7 @@ void CLanguage::Copy() {
 
 void CLanguage::Paste() {
   // The macro-detection window's answer must be typed, never pasted.
-  UIWindow* focus = InstanceUIWindowMgr()->GetFocus();
+  UIWindow* focus = InstanceUIWindows()->GetFocus();
   if (focus && focus->GetRootWindow()->GetId() == kWindowIdMacroDetector) return;
   std::string utf8;
   if (!plat::Window().GetClipboardText(utf8)) return;

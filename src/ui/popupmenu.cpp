@@ -5,11 +5,11 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 UIWindow* OpenPopupMenuAtPointer(UIWindow& owner, const std::vector<PopupMenuEntry>& entries, int32_t ownerId,
                                  intptr_t ownerSlot) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* menu = windows ? windows->CreateWindowById(kWindowIdMenu) : nullptr;
   if (!menu) return nullptr;
   for (const PopupMenuEntry& e : entries)

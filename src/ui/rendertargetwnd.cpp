@@ -4,14 +4,14 @@
 #include "ui/characterrender.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
 
 // A quarter of the frame renderer's screen (the manager's size without one), at the top-left
 // corner as its row says.
-void SizeToQuarterScreen(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void SizeToQuarterScreen(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   layout.width = static_cast<int>((renderer ? renderer->GetWidth() : mgr.ScreenWidth()) * 0.25);
   layout.height = static_cast<int>((renderer ? renderer->GetHeight() : mgr.ScreenHeight()) * 0.25);
@@ -70,7 +70,7 @@ void UIRenderTargetWnd::OnCreate(int width, int height) {
 }
 
 void UIRenderTargetWnd::AcceptEffectPolygon(RenderPoly* polygon) {
-  auto* window = dynamic_cast<UIRenderTargetWnd*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdRenderTarget));
+  auto* window = dynamic_cast<UIRenderTargetWnd*>(InstanceUIWindows()->FindWindowById(kWindowIdRenderTarget));
   if (window && polygon) window->m_effectPolygons.push_back(polygon);
 }
 

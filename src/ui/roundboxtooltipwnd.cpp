@@ -8,13 +8,13 @@
 #include "ui/coloringtextviewer.h"
 #include "ui/itemmoverestrictions.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
 
 // The manager forgets that the tooltip was shown when it closes.
-bool CloseTooltip(UIWindowMgr& mgr, int id) {
+bool CloseTooltip(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   mgr.m_shownFlag276 = 0;
   return result;
@@ -54,7 +54,7 @@ bool UIRoundBoxTooltipWnd::ShowRestrictions(int32_t itemNumber) {
     if (piece.size() > longest.size()) longest = piece;
   }
   if (ids.empty()) {
-    InstanceUIWindowMgr()->OpenAndRaise(kWindowIdRoundBoxTooltip, 0);
+    InstanceUIWindows()->OpenAndRaise(kWindowIdRoundBoxTooltip, 0);
     return false;
   }
   const int lines = static_cast<int>(ids.size());
@@ -76,11 +76,11 @@ int64_t UIRoundBoxTooltipWnd::HandleMessage(UIWindow* sender, int message, intpt
       if (a1 != 0 && !ShowRestrictions(static_cast<int32_t>(a1))) return 0;
       break;
     case kWndMsgCommand:
-      if (a1 == kCloseButtonId) InstanceUIWindowMgr()->CloseWindowById(kWindowIdRoundBoxTooltip);
+      if (a1 == kCloseButtonId) InstanceUIWindows()->CloseWindowById(kWindowIdRoundBoxTooltip);
       break;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
   Invalidate();
-  InstanceUIWindowMgr()->BringToFront(this);
+  InstanceUIWindows()->BringToFront(this);
   return 0;
 }

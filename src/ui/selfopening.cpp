@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowopentrace.h"
 #include "ui/windowplacement.h"
@@ -19,7 +19,7 @@ std::optional<PlaceRect> g_lastPlaced;
 
 PlaceRect RectOf(const UIWindow& w) { return {w.GetX(), w.GetY(), w.GetWidth(), w.GetHeight()}; }
 
-bool KeptClearOf(UIWindow& w, const UIWindowMgr& windows) {
+bool KeptClearOf(UIWindow& w, const UIWindows& windows) {
   // A window the size of the screen is a backdrop, not a window to keep clear of; a window of no id
   // of its own goes with the world (a sign, a name or a gauge over an actor, the quest lines); an
   // overlay whose empty parts the clicks pass through (the menu icons) still shows where it stands.
@@ -29,7 +29,7 @@ bool KeptClearOf(UIWindow& w, const UIWindowMgr& windows) {
 
 // The windows one opening made go together (a window and the companion it opened beside itself):
 // their box is placed apart from the other shown windows and each moves with it.
-void PlaceApartFromOpen(UIWindowMgr& windows, const std::vector<UIWindow*>& made) {
+void PlaceApartFromOpen(UIWindows& windows, const std::vector<UIWindow*>& made) {
   std::vector<UIWindow*> group;
   for (UIWindow* w : made) {
     if (w->GetShow() && w->GetWidth() > 0 && w->GetHeight() > 0) group.push_back(w);
@@ -59,7 +59,7 @@ void PlaceApartFromOpen(UIWindowMgr& windows, const std::vector<UIWindow*>& made
 
 }  // namespace
 
-SelfOpening::SelfOpening(UIWindowMgr& windows, Keys keys)
+SelfOpening::SelfOpening(UIWindows& windows, Keys keys)
     : m_manager(windows), m_keys(keys), m_before(windows.Windows().begin(), windows.Windows().end()) {
   if (m_keys == Keys::kLeft) ++g_keysLeftDepth;
 }
@@ -74,7 +74,7 @@ SelfOpening::~SelfOpening() {
   PlaceApartFromOpen(m_manager, made);
 }
 
-bool SelfOpening::MayTakeKeys(const UIWindowMgr& windows, UIWindow* window) {
+bool SelfOpening::MayTakeKeys(const UIWindows& windows, UIWindow* window) {
   if (g_keysLeftDepth == 0) return true;
   UIWindow* modal = windows.GetModalWindow();
   return modal && window && GetRootWindow(window) == modal;
@@ -82,7 +82,7 @@ bool SelfOpening::MayTakeKeys(const UIWindowMgr& windows, UIWindow* window) {
 
 void SelfOpening::Forget() { g_lastPlaced.reset(); }
 
-UIWindow* OpenWindowBySelf(UIWindowMgr& windows, int id, SelfOpening::Keys keys) {
+UIWindow* OpenWindowBySelf(UIWindows& windows, int id, SelfOpening::Keys keys) {
   SelfOpening opening(windows, keys);
   return windows.CreateWindowById(id);
 }

@@ -8,27 +8,27 @@
 #include <vector>
 
 class UIWindow;
-class UIWindowMgr;
+class UIWindows;
 
 class SelfOpening {
  public:
   enum class Keys : uint8_t { kTaken, kLeft };
-  SelfOpening(UIWindowMgr& windows, Keys keys);
+  SelfOpening(UIWindows& windows, Keys keys);
   ~SelfOpening();
   SelfOpening(const SelfOpening&) = delete;
   SelfOpening& operator=(const SelfOpening&) = delete;
 
   // Whether the window may take the keys now: always, but while an unasked window opens only the
   // modal window's own controls.
-  static bool MayTakeKeys(const UIWindowMgr& windows, UIWindow* window);
+  static bool MayTakeKeys(const UIWindows& windows, UIWindow* window);
   // Forgets the place the last window took (the cascade's start), as the manager's reset does.
   static void Forget();
 
  private:
-  UIWindowMgr& m_manager;
+  UIWindows& m_manager;
   Keys m_keys;
   std::vector<UIWindow*> m_before;
 };
 
 // UIWindowMgr::CreateWindowById of a window that opens by itself.
-UIWindow* OpenWindowBySelf(UIWindowMgr& windows, int id, SelfOpening::Keys keys);
+UIWindow* OpenWindowBySelf(UIWindows& windows, int id, SelfOpening::Keys keys);

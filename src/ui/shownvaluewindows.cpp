@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ std::vector<std::pair<int, uint32_t>>& Registered() {
 }
 
 void RedrawWindowsShowing(ShownValue value) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager) return;
   for (const auto& [id, bits] : Registered()) {
     if ((bits & ShownValueBit(value)) == 0) continue;

@@ -9,12 +9,12 @@
 #include "core/text/formatcheck.h"
 #include "data/msgstringids.h"
 #include "data/msgstringtable.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
 void AddChatLine(const std::string& text, uint32_t color) {
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, 0, 0);
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, 0, 0);
 }
 
 int32_t WholeSeconds(int32_t later, int32_t earlier) { return static_cast<int32_t>(std::difftime(later, earlier)); }

@@ -5,7 +5,7 @@
 
 #include "context/interfacestate.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ void CSnapMgr::GetGroupSnapOffset(UIWindow* window, int& dx, int& dy) {
   for (UIWindow* member : AnchorGroup()) {
     member->MoveByDragOffset(dx, dy);
     int ox = 0, oy = 0;
-    InstanceUIWindowMgr()->GetSnapOffset(member, ox, oy, true);
+    InstanceUIWindows()->GetSnapOffset(member, ox, oy, true);
     if (std::abs(ox) > std::abs(keptX)) keptX = ox;
     if (std::abs(oy) > std::abs(keptY)) keptY = oy;
   }
@@ -167,7 +167,7 @@ void CSnapMgr::MoveGroup(UIWindow* window, int dx, int dy) {
   if (!IsAnchor(window)) return;
   for (UIWindow* member : AnchorGroup()) {
     member->MoveByDragOffset(dx, dy);
-    InstanceUIWindowMgr()->RememberWindowRect(member);
+    InstanceUIWindows()->RememberWindowRect(member);
   }
 }
 
@@ -208,7 +208,7 @@ bool CSnapMgr::IsAboveAnchor(SnapObject* object) {
 
 void CSnapMgr::MoveWindowBy(UIWindow* window, int dx, int dy) {
   window->Move(window->GetX() + dx, window->GetY() + dy);
-  InstanceUIWindowMgr()->RememberWindowRect(window);
+  InstanceUIWindows()->RememberWindowRect(window);
 }
 
 void CSnapMgr::OnWindowResized(UIWindow* window, int dx, int dy, int side) {
@@ -218,7 +218,7 @@ void CSnapMgr::OnWindowResized(UIWindow* window, int dx, int dy, int side) {
   const int up = ChainHeight(s, SnapObject::kSideAbove);
   const int down = ChainHeight(s, SnapObject::kSideBelow);
   const int y = window->GetY();
-  const int screenHeight = InstanceUIWindowMgr()->ScreenHeight();
+  const int screenHeight = InstanceUIWindows()->ScreenHeight();
   // The stack below rested on the bottom of the screen before the change.
   const bool restedOnBottom = y + down - dy == screenHeight;
   if (y + window->GetHeight() != up) {
@@ -246,4 +246,4 @@ void CSnapMgr::OnWindowResized(UIWindow* window, int dx, int dy, int side) {
   LinkAll();
 }
 
-CSnapMgr* InstanceCSnapMgr() { return &InstanceUIWindowMgr()->GetSnapMgr(); }
+CSnapMgr* InstanceCSnapMgr() { return &InstanceUIWindows()->GetSnapMgr(); }

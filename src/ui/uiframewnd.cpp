@@ -5,8 +5,9 @@
 #include "core/shell/messagenumbers.h"
 #include "data/itemrecord.h"
 #include "ui/itemlinkview.h"
+#include "ui/snapmgr.h"
 #include "ui/uireplayrecords.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 void UIFrameWnd::Move(int x, int y) {
   UIWindow::Move(x, y);
@@ -14,7 +15,7 @@ void UIFrameWnd::Move(int x, int y) {
 }
 
 void UIFrameWnd::AdjustPosition() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   int ox = 0, oy = 0;
   manager->GetSnapOffset(this, ox, oy, false);
   m_x += ox;
@@ -28,7 +29,7 @@ bool UIFrameWnd::RecordEvent(int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
 
 void UIFrameWnd::Resize(int width, int height) {
   UIWindow::Resize(width, height);
-  InstanceUIWindowMgr()->RememberWindowRect(this);
+  InstanceUIWindows()->RememberWindowRect(this);
 }
 
 void UIFrameWnd::SaveDragOrigin() {
@@ -39,7 +40,7 @@ void UIFrameWnd::SaveDragOrigin() {
 void UIFrameWnd::MoveByDragOffset(int dx, int dy) { UIWindow::Move(m_dragOriginX + dx, m_dragOriginY + dy); }
 
 void UIFrameWnd::OnLButtonDown(int x, int y) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (m_id != manager->m_lastTouchedId) {
     manager->TouchWindowId(m_id);
     manager->m_lastTouchedId = m_id;
@@ -55,7 +56,7 @@ void UIFrameWnd::OnLButtonDown(int x, int y) {
 }
 
 void UIFrameWnd::OnMouseMove(int x, int y) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->GetCapture() != this) return;
   // Far off the screen's top or left the pointer position is no drag (a stray event).
   if (x <= -manager->ScreenWidth() || y <= -manager->ScreenHeight()) return;
@@ -81,7 +82,7 @@ void UIFrameWnd::OnMouseMove(int x, int y) {
 }
 
 void UIFrameWnd::OnLButtonUp(int, int) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->GetCapture() != this) return;
   manager->m_lastTouchedId = -1;
   FadeTo(kOpaqueAlpha);

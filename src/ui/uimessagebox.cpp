@@ -18,7 +18,7 @@
 #include "ui/controls/uitextbutton.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr uint32_t kLinkHoverColour = 0xFF7864;
 
 // The box's place: its spot of a 640 x 480 layout, centred on the screen.
 void PlaceBox(UIWindow& box) {
-  const UIWindowMgr* manager = InstanceUIWindowMgr();
+  const UIWindows* manager = InstanceUIWindows();
   box.Move((manager->ScreenWidth() - 640) / 2 + 185, (manager->ScreenHeight() - 480) / 2 + 180);
 }
 
@@ -148,7 +148,7 @@ void UIMessageBox::ShowText(const std::string& text, int rowBytes) {
 }
 
 void UIMessageBox::Answer(intptr_t id) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (m_modal) {
     manager->m_modalResult = static_cast<int32_t>(id);
     return;
@@ -255,7 +255,7 @@ void UIMessageBoxAutoreturn::OnDraw() {
 int64_t UIMessageBoxAutoreturn::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                               intptr_t a4) {
   if (message == kWndMsgCommand) {
-    InstanceUIWindowMgr()->m_modalResult = static_cast<int32_t>(a1);
+    InstanceUIWindows()->m_modalResult = static_cast<int32_t>(a1);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

@@ -8,7 +8,7 @@
 #include "ui/uireplayrecords.h"
 #include "ui/uireplaysink.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void ForEachEditChild(const std::list<UIWindow*>& children, Fn&& fn) {
 }  // namespace
 
 int UIWindow::RecordEditTexts() {
-  if (!uirecord::IsRecording() || !InstanceUIWindowMgr()->IsActionAllowed(kActionRecordEditTexts, m_id)) return 0;
+  if (!uirecord::IsRecording() || !InstanceUIWindows()->IsActionAllowed(kActionRecordEditTexts, m_id)) return 0;
   std::vector<std::string> texts;
   ForEachEditChild(m_children, [&](UIWindow*, UIEditTextAccess* edit) {
     // What a hidden field holds never goes into a file that players pass around.

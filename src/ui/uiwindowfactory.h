@@ -27,7 +27,7 @@
 #include <vector>
 
 class UIWindow;
-class UIWindowMgr;
+class UIWindows;
 
 using WindowMaker = std::function<UIWindow*()>;
 
@@ -60,10 +60,10 @@ struct WindowLayout {
   bool move = false;
 };
 
-using WindowOpenRule = UIWindow* (*)(UIWindowMgr& mgr, int id);
-using WindowMadeStep = void (*)(UIWindowMgr& mgr, int id, UIWindow& window, WindowLayout& layout);
-using WindowShowStep = void (*)(UIWindowMgr& mgr, int id, UIWindow& window);
-using WindowCloseStep = bool (*)(UIWindowMgr& mgr, int id);
+using WindowOpenRule = UIWindow* (*)(UIWindows& mgr, int id);
+using WindowMadeStep = void (*)(UIWindows& mgr, int id, UIWindow& window, WindowLayout& layout);
+using WindowShowStep = void (*)(UIWindows& mgr, int id, UIWindow& window);
+using WindowCloseStep = bool (*)(UIWindows& mgr, int id);
 
 // The steps registered for one id (null: the common protocol's).
 struct WindowRules {

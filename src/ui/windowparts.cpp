@@ -10,7 +10,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace wndparts {
 
@@ -24,7 +24,7 @@ intptr_t SendToMode(int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t
 }
 
 int Box(const std::string& text, int kind, bool enterSaysYes) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager) return kBtnCancel;
   return manager->MessageBox(text.c_str(), kind, enterSaysYes ? 1 : 0, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
                              kBoxHeight, 0);
@@ -67,7 +67,7 @@ UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, con
 }
 
 UIWindow* OpenWindowOf(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->GetOpenWindow(id) : nullptr;
 }
 

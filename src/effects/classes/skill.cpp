@@ -12,7 +12,7 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/scripted/keseffect.h"
 #include "ui/controls/balloontext.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/modelinstance.h"
 #include "world/steptime.h"
 #include "world/world.h"
@@ -71,7 +71,7 @@ CSkill::CSkill(uint32_t unitId) : m_key(unitId) {
 
 CSkill::~CSkill() {
   if (m_chatBalloon) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(m_chatBalloon);
+    if (UIWindows* windows = InstanceUIWindows()) windows->PostDeleteWindow(m_chatBalloon);
     m_chatBalloon = nullptr;
   }
   ReleaseVisuals();
@@ -170,7 +170,7 @@ void CSkill::Reveal() {
 
 void CSkill::ShowText(const char* text) {
   if (!text || !*text) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   m_chatBalloonTime = ActorNow();
   auto* balloon = dynamic_cast<UITransBalloonText*>(m_chatBalloon);

@@ -18,7 +18,7 @@
 #include "modes/game/gamemode.h"
 #include "platform/log.h"
 #include "ui/controls/signs.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {}  // namespace
 
@@ -50,6 +50,6 @@ void CGameMode::AttachWordDisplayWnd(CGameActor* actor) {
   if (!viewerIsAdmin && (IsOptionBit2(option) || IsOptionBit1(option) || IsOptionBit6(option))) return;
   auto* window = new UIWordDisplayWnd();
   window->HandleMessage(nullptr, kWndMsgSetUp, actor->m_gid, 0, 0, 0);
-  InstanceUIWindowMgr()->AddWindow(window);
+  InstanceUIWindows()->AddWindow(window);
   actor->m_extraWnd = window;
 }

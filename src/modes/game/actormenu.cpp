@@ -27,7 +27,7 @@
 #include "modes/game/gamemode.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/actorpicknode.h"
 #include "world/world.h"
@@ -179,7 +179,7 @@ bool CharacterMenuApplies(CGameMode& mode, const PickEntry& node, CharacterMenuF
 
 // Closes the old menu and opens window 18 empty for the object; null when it cannot be made.
 UIWindow* OpenMenuWindow(CGameMode& mode, uint32_t targetId) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows->FindWindowById(kWindowIdMenu)) windows->CloseWindowById(kWindowIdMenu);
   GameModeActorMenu(mode).m_menuCommands.clear();
   UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
@@ -201,7 +201,7 @@ bool MenuMayOpen(const PickEntry* node, int r) {
   if (CGameMode::IsReplayPlaying() || mouse.GetLButton() == CMouse::BUTTON_HELD) return false;
   if (CGameMode::IsShiftHeld() || CGameMode::IsAltHeld()) return false;
   if (!node || r != 0 || mouse.GetRButton() != CMouse::BUTTON_RELEASED) return false;
-  return !InstanceUIWindowMgr()->FindWindowById(kWindowIdStore);
+  return !InstanceUIWindows()->FindWindowById(kWindowIdStore);
 }
 
 }  // namespace

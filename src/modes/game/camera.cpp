@@ -28,7 +28,7 @@
 #include "modes/game/worldinputnames.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 CameraStateData CameraState;
@@ -102,7 +102,7 @@ float CGameMode::ClampLatitude(float latitude, bool ctrl, float distance) const 
 }
 
 void CGameMode::PressRightButton(const CMouse& mouse) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   windows->CloseWindowById(kWindowIdMenu);
   HandleMessage(kReqEndDrag, 0, 0, 0, 0);
   HandleMessage(kReqCancelTargeting, 0, 0, 0, 0);
@@ -205,7 +205,7 @@ void CGameMode::ProcessMouseWheel(int r) {
   if (r != 0 && !ctrl) return;
   if (QuickSpellOn()) {
     m_isQuickSpellWheel = 1;
-    if (UIWindow* bar = InstanceUIWindowMgr()->GetOpenWindow(kWindowIdShortCut)) {
+    if (UIWindow* bar = InstanceUIWindows()->GetOpenWindow(kWindowIdShortCut)) {
       UseQuickSpellSlot(*bar, wheel > 0 ? kWheelUpSlot : kWheelDownSlot);
     }
     return;

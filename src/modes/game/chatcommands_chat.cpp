@@ -13,7 +13,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
 #include "ui/language.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -28,14 +28,14 @@ void RunBroadcast(CGameMode& mode, const ChatCommandArgs&) {
 
 template <int Request>
 void RunChatOfText(CGameMode& mode, const ChatCommandArgs& args) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetChatInputText(args.arg1.c_str());
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetChatInputText(args.arg1.c_str());
   SendGameModeMsg(mode, Request, 0, 0, 0, 0);
 }
 
 // The whispers change the outgoing text: the greeting's own text is copied first.
 void RunHi(CGameMode&, const ChatCommandArgs& args) {
   const bool context = HasClientContext();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!context || !windows) return;
   std::string line = kHiToFriends;
   if (args.arg1.empty()) {

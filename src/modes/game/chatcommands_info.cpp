@@ -16,7 +16,7 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/requests/requestservices.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int kMsgEmotionTitle = 605;
 constexpr int kMsgEmotionFirstWord = 548;
 
 void ShowChatWindow() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
 }
 
 // A remainder of the random number, a negative one taken as 0.
@@ -41,7 +41,7 @@ void RunWhere(CGameMode& mode, const ChatCommandArgs&) {
   int32_t x = 0;
   int32_t y = 0;
   const bool context = HasClientContext();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!context || !windows || !GameModePlayerCell(mode, x, y)) return;
   const std::string map = GameModeMapName(mode);
   const std::string shortName = map.size() > 4 ? map.substr(0, map.size() - 4) : map;

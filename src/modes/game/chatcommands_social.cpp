@@ -16,7 +16,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr uint32_t kConfigKindCallsRefused = 1;
 
 // A chat room and a vending shop cannot be open at once.
 void RunChatRoom(CGameMode& mode, const ChatCommandArgs&) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   const bool setUp = windows->FindWindowById(kWindowIdMerchantShopMake) != nullptr;
   const bool ownShop = windows->FindWindowById(kWindowIdMerchantItemMyShop) != nullptr;
@@ -71,7 +71,7 @@ void RunCall(CGameMode&, const ChatCommandArgs&) {
 
 template <int Message>
 void RunManagerMessage(CGameMode&, const ChatCommandArgs&) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(Message, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(Message, 0, 0, 0, 0);
 }
 
 }  // namespace

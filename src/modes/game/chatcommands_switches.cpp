@@ -18,7 +18,7 @@
 #include "modes/game/requests/requestservices.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -33,7 +33,7 @@ void Print(const ChatSwitchText& text, uint32_t colour) {
   else if (text.message) requests::ChatMessage(text.message, colour);
 }
 
-void RefreshGraphicSettings(UIWindowMgr& windows) {
+void RefreshGraphicSettings(UIWindows& windows) {
   if (UIWindow* settings = windows.FindWindowById(kWindowIdGraphicSetting)) {
     settings->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   }
@@ -43,7 +43,7 @@ void RefreshGraphicSettings(UIWindowMgr& windows) {
 void PrintVolume(int message, int32_t typed) {
   const std::string line = std::string(GetMsgString(message)) + " " + std::to_string(typed);
   requests::ChatLine(line.c_str(), kChatSwitchColour);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) RefreshGraphicSettings(*windows);
+  if (UIWindows* windows = InstanceUIWindows()) RefreshGraphicSettings(*windows);
 }
 
 void RunEffectVolume(CGameMode&, const ChatCommandArgs& args) {
@@ -127,7 +127,7 @@ void RunChatSwitch(CGameMode& mode, const ChatSwitchRow& row) {
     plat::LogTrace("game: switch %s %d", row.words.front().text, run.newValue);
   }
   if (row.also) row.also(ChatSwitchPhase::kFlipped, run);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!row.quiet && windows) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   if (!run.printed) Print(run.newValue != 0 ? row.on : row.off, row.colour);
   if (row.also) row.also(ChatSwitchPhase::kPrinted, run);

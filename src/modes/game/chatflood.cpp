@@ -21,7 +21,7 @@
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ bool CGameMode::RefuseRepeatedChat(int32_t count) {
   if (count < 2 || ClientInfo.ServerType == kFloodFreeServerType || ClientInfo.ServiceType == kRepeatFreeServiceType) {
     return false;
   }
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   manager->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   requests::ChatMessage(kRepeatRefusedMsg, kRepeatRefusedColour);
   manager->SetChatInputText("");

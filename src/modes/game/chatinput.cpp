@@ -13,7 +13,7 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/requests/requestservices.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void CGameMode::HandleChatInput(uint32_t id, const ChatCommandArgs* args) {
 }
 
 void CGameMode::SendPlainChatLine(bool roomLine) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   ChatState* chat = ContextChat();
   if (!manager || !chat) return;
   const std::string line = manager->GetChatInputText();

@@ -20,7 +20,7 @@
 #include "ui/chatwindows.h"
 #include "ui/controls/signs.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/weathermgr.h"
 
@@ -34,7 +34,7 @@ bool Flipped(ChatSwitchPhase phase) { return phase == ChatSwitchPhase::kFlipped;
 
 // The windows that a switch shows or hides: only an open one flips its switch.
 void ShowWindowBySwitch(ChatSwitchPhase phase, ChatSwitchRun& run, int windowId) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr;
   if (phase == ChatSwitchPhase::kGate) run.stop = window == nullptr;
   else if (Flipped(phase) && window) window->SetShow(run.newValue != 0 ? 1 : 0);
@@ -94,14 +94,14 @@ void ChatSwitchAlsoLightMap(ChatSwitchPhase phase, ChatSwitchRun& run) {
 
 // Switched off, the skill bars leave the keys to the chat: its input line is toggled.
 void ChatSwitchAlsoBattleMode(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!Flipped(phase) || run.newValue != 0 || !windows) return;
   if (auto* chat = dynamic_cast<IChatInputWindow*>(windows->FindWindowById(kWindowIdNewChat))) chat->ToggleInput();
 }
 
 // Switched on, the auto-reply window opens in place of the line.
 void ChatSwitchAlsoAutoReply(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!Flipped(phase) || run.newValue == 0 || !windows) return;
   windows->CreateWindowById(kWindowIdAutoMessage);
   run.printed = true;
@@ -124,7 +124,7 @@ void ChatSwitchAlsoRouletteWindow(ChatSwitchPhase phase, ChatSwitchRun& run) {
 }
 
 void ChatSwitchAlsoMinimapButton(ChatSwitchPhase phase, ChatSwitchRun&) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!Flipped(phase) || !windows) return;
   if (UIWindow* minimap = windows->FindWindowById(kWindowIdMinimapZoom)) {
     minimap->HandleMessage(nullptr, kWndMsgCommand, kMinimapButtonCommand, 0, 0, 0);
@@ -151,7 +151,7 @@ void ChatSwitchAlsoAdminOnly(ChatSwitchPhase phase, ChatSwitchRun& run) {
 }
 
 void ChatSwitchAlsoVendorSigns(ChatSwitchPhase phase, ChatSwitchRun& run) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!Flipped(phase) || !windows) return;
   for (UIWindow* window : windows->Windows()) {
     if (dynamic_cast<UIMerchantShopTitle*>(window)) window->SetShow(run.newValue != 0 ? 1 : 0);

@@ -7,7 +7,7 @@
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "ui/controls/signs.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -23,7 +23,7 @@ void CGameMode::AttachEmblemWnd(CGameActor* actor, int32_t emblem, int32_t /*ver
   const PlayerState* context = ContextPlayer();
   const bool playerIsAdmin = context && IsAdminAccountId(static_cast<int32_t>(context->m_accountId));
   if (!playerIsAdmin && IsHiddenByOption(actor->m_option)) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   auto* window = new UIEmblemWnd();
   window->Create(UIEmblemWnd::kSize, UIEmblemWnd::kSize);

@@ -2,12 +2,12 @@
 #include "core/shell/messagenumbers.h"
 #include "modes/game/gamemode.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 void CGameMode::OpenLinkWindow(int32_t kind, int32_t value) {
   if (kind != kLinkQuest) return;
-  if (UIWindow* quests = InstanceUIWindowMgr()->CreateWindowById(kWindowIdRenewQuest)) {
+  if (UIWindow* quests = InstanceUIWindows()->CreateWindowById(kWindowIdRenewQuest)) {
     quests->HandleMessage(nullptr, kWndMsgRefreshData, 0, value, 0, 0);
   }
 }

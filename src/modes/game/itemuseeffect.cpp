@@ -14,7 +14,7 @@
 #include "effects/scripted/keseffect.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/itemuseeffects.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -35,7 +35,7 @@ void TellExperienceBonus(const CPlayer& player) {
   const int32_t job = player.GetSpriteJob();
   const int message =
       job >= kSmallBonusFirstJob && job <= kSmallBonusLastJob ? kMsgExperienceSmallBonus : kMsgExperienceBonus;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), kItemUseLineColour,
                               kItemUseLineKind, 0);
   }

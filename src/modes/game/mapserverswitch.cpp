@@ -33,7 +33,7 @@
 #include "network/serveraddresscheck.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/waitwnd.h"
 
@@ -106,7 +106,7 @@ void AskNewServerToTakePlayer(PlayerState& context) {
 // The box says the connect failed; unless it is answered with 252 the login screen comes back.
 void EndSwitchAsFailedConnect(CGameMode& mode) {
   if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
-  const int answer = InstanceUIWindowMgr() ? requests::MessageBox(GetMsgString(kMsgConnectFailed)) : 0;
+  const int answer = InstanceUIWindows() ? requests::MessageBox(GetMsgString(kMsgConnectFailed)) : 0;
   if (answer != kBoxAnswerStay) mode.HandleMessage(kReqBackToLogin, 0, 0, 0, 0);
 }
 
@@ -160,7 +160,7 @@ void CGameMode::SwitchMapServer(const std::string& mapFileName, int32_t x, int32
     }
     AskNewServerToTakePlayer(*context);
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     if (auto* wait = dynamic_cast<UIWaitWnd*>(windows->CreateWindowById(kWindowIdWait))) {
       wait->SetText(GetMsgString(kMsgPleaseWait));
     }

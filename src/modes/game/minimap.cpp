@@ -36,7 +36,7 @@
 #include "platform/clock.h"
 #include "ui/minimapsettings.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -99,7 +99,7 @@ class FullDetailTextures {
 
 CTexture* Texture(const char* name) { return InstanceCTextureCache()->GetTexture(name, 0, 0); }
 
-UIWindow* SeparateMinimap() { return InstanceUIWindowMgr()->FindWindowById(kWindowIdMiniMap); }
+UIWindow* SeparateMinimap() { return InstanceUIWindows()->FindWindowById(kWindowIdMiniMap); }
 
 void Tell(UIWindow* window, int message, intptr_t a1, intptr_t a2, intptr_t a3 = 0, intptr_t a4 = 0) {
   if (window) window->HandleMessage(nullptr, message, a1, a2, a3, a4);
@@ -430,7 +430,7 @@ void DrawPlayerMark(const RECT& r, CTexture* texture, uint32_t color, int32_t ce
   told.reportedPlayerX = cellX;
   told.reportedPlayerY = cellY;
   Tell(SeparateMinimap(), kWndMsgMinimapPlayerCell, cellX, cellY);
-  if (UIWindow* frame = InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom)) frame->Invalidate();
+  if (UIWindow* frame = InstanceUIWindows()->FindWindowById(kWindowIdMinimapZoom)) frame->Invalidate();
 }
 
 // One placed mark of any kind; an icon pinned to an edge becomes the arrow toward it (never the
@@ -473,7 +473,7 @@ void DrawPlacedMinimapMark(CFrameRenderer* renderer, const MinimapSpot& spot, in
       break;
     }
     case CGameMode::kMinimapTown:
-      Tell(InstanceUIWindowMgr()->FindWindowById(kWindowIdMinimapZoom), kWndMsgCommand,
+      Tell(InstanceUIWindows()->FindWindowById(kWindowIdMinimapZoom), kWndMsgCommand,
            icon.Present() ? kFrameIconEdge : kFrameIconPlain, static_cast<intptr_t>(color), r.left, r.top);
       drawIcon();
       break;
@@ -674,7 +674,7 @@ void DrawMinimapMembersAt(CGameMode& mode, const MinimapPlacement& at, uint32_t 
 }  // namespace
 
 void CGameMode::DrawCornerMinimap() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!windows || !renderer || !windows->FindWindowById(kWindowIdMinimapZoom)) return;
   int32_t cellX = 0, cellY = 0;

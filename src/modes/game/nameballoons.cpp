@@ -18,7 +18,7 @@
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -36,7 +36,7 @@ constexpr int kMsgChooseTarget = 234;  // "사용할 대상을 선택하세요"
 template <typename W>
 void DropBalloon(W*& balloon) {
   if (!balloon) return;
-  InstanceUIWindowMgr()->PostDeleteWindow(balloon);
+  InstanceUIWindows()->PostDeleteWindow(balloon);
   balloon = nullptr;
 }
 
@@ -54,7 +54,7 @@ std::string TargetingSkillText(int32_t skillId) {
 UITransBalloonText* MakeTargetingBalloon() {
   auto* balloon = new UITransBalloonText();
   balloon->Create(8, 8);
-  InstanceUIWindowMgr()->AddWindow(balloon);
+  InstanceUIWindows()->AddWindow(balloon);
   return balloon;
 }
 
@@ -83,7 +83,7 @@ void CGameMode::CreateNameBalloon(UINameBalloonText*& slot) {
   UINameBalloonText* balloon =
       m_nameBalloonPos == 2 || m_nameBalloonPos == 3 ? new UIVerticalNameBalloonText() : new UINameBalloonText();
   balloon->Create(8, 8);
-  InstanceUIWindowMgr()->AddTopLevelWindow(balloon);
+  InstanceUIWindows()->AddTopLevelWindow(balloon);
   slot = balloon;
 }
 
@@ -130,7 +130,7 @@ void CGameMode::ShowHoverName(uint32_t id) {
         IsAdminAccountId(static_cast<int32_t>(context->m_accountId))) {
       std::string name;
       GetActorName(name, id);
-      InstanceUIWindowMgr()->FillChoiceList(name.c_str());
+      InstanceUIWindows()->FillChoiceList(name.c_str());
     }
     return;
   }

@@ -3,7 +3,7 @@
 #include "context/screenstate.h"
 #include "modes/game/gamemode.h"
 #include "ui/controls/balloontext.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int kAchievementBalloonHeight = 50;
 
 UITransBalloonText* NoticeBalloonIn(UIWindow*& slot) {
   if (auto* kept = dynamic_cast<UITransBalloonText*>(slot)) return kept;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return nullptr;
   auto* balloon = new UITransBalloonText();
   balloon->Create(8, 8);
@@ -24,7 +24,7 @@ UITransBalloonText* NoticeBalloonIn(UIWindow*& slot) {
 
 UITransBalloonText* AchievementBalloon(CGameMode& mode) {
   if (auto* kept = dynamic_cast<UITransBalloonText*>(mode.m_achievementBalloon)) return kept;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return nullptr;
   auto* balloon = new UIAchBalloonText();
   balloon->Create(ScreenState.g_screenWidth, kAchievementBalloonHeight);

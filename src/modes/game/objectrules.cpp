@@ -17,7 +17,7 @@
 #include "modes/game/screenservices.h"
 #include "modes/game/skilltargetingstate.h"
 #include "modes/game/worldinputnames.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/actorpicknode.h"
 
@@ -83,7 +83,7 @@ void CGameMode::TalkToNpc(int32_t npcId) {
 int CGameMode::ProcessPointer(int a, const PickEntry* object) {
   const CMouse& mouse = ShellState.Mouse;
   if (HandReportedActor(object)) return -1;
-  if (InstanceUIWindowMgr()->FindWindowById(kWindowIdCollection)) return a;
+  if (InstanceUIWindows()->FindWindowById(kWindowIdCollection)) return a;
   if (m_world) m_world->PruneIdList();
   if (GameModeTargeting(*this).m_targetingMode == 1) return a;
   if (GameModeRequestGates(*this).m_isActionHeld) {

@@ -13,7 +13,7 @@
 #include "effects/manager/effectmgr.h"
 #include "modes/game/gamemode.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/ground.h"
 #include "world/view.h"
 #include "world/weathermgr.h"
@@ -55,7 +55,7 @@ void MixRenderObject(FrameSignature& signature, const CRenderObject& object) {
 }
 
 void MixWindows(FrameSignature& signature) {
-  const UIWindowMgr* windows = InstanceUIWindowMgr();
+  const UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   for (UIWindow* w : windows->Windows()) {
     signature.Mix(reinterpret_cast<uintptr_t>(w));

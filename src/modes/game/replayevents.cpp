@@ -19,7 +19,7 @@
 #include "navigation/navimgr.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::string FieldText(Record body, size_t at, size_t field) {
 }
 
 UIWindow* FindEventWindow(int32_t id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->FindWindowById(id) : nullptr;
 }
 
@@ -154,7 +154,7 @@ void ApplyNaviLinkEvent(Record body) {
 // 911: the drop-down list goes, the navigation takes the recorded result list and its window
 // shows it.
 void ApplyNaviResultsEvent(Record body) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows) windows->CloseWindowById(kWindowIdComboBox);
   if (CNaviMgr* navigation = InstanceCNaviMgr()) navigation->RestoreTargets(body);
   if (UIWindow* window = FindEventWindow(kWindowIdNavigationV4)) window->Invalidate();
@@ -178,7 +178,7 @@ void CGameMode::ApplyReplayEvent(std::span<const uint8_t> record) {
   const size_t fixed = FixedEventSize(event);
   if (fixed != 0 && length < fixed) return;
   const Record body = record.subspan(kEventHead, (fixed != 0 ? fixed : length) - kEventHead);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   switch (event) {
     case replayevent::kButton: ApplyButtonEvent(body, kWndMsgCommand); break;
     case replayevent::kDrop: ApplyDropEvent(record.first(fixed)); break;

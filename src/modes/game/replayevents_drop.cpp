@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -70,7 +70,7 @@ void CGameMode::ApplyDropEvent(std::span<const uint8_t> record) {
   } else {
     GameModeItemGates(*this).m_keepDragOnEnd = 1;
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* target = windows ? windows->FindWindowById(windowId) : nullptr) target->OnDrop(x, y, &m_drag);
   if (IsOneOfDrop(windowId, kDropReleaseWindows)) GameModeItemGates(*this).m_keepDragOnEnd = 0;
   HandleMessage(kReqEndDrag, 0, 0, 0, 0);

@@ -12,12 +12,12 @@
 #include "data/playernamedictionary.h"
 #include "network/packetids.h"
 #include "ui/shutdownschedule.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
 void AddChatLine(const std::string& text, uint32_t color) {
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, 0, 0);
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), color, 0, 0);
 }
 
 struct RankBoardTitle {

@@ -22,7 +22,7 @@
 #include "modes/game/screenservices.h"
 #include "ui/draggeditem.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -43,7 +43,7 @@ constexpr int32_t kReturnItemNumbers[] = {7621, 6833, 6316, 6293, 25310};
 
 bool IsOverweightForAttack(CGameMode& mode) {
   if (GameModeWeight(mode).Percent() < kAttackWeightPercent) return false;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return true;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgOverweight)),
@@ -83,7 +83,7 @@ bool IsAmmoDragRefused(CGameMode& mode) {
   if (ammunition.m_index == 0) return false;
   if (GameModeIsReplayPlaying()) GameModeItemGates(mode).m_keepDragOnEnd = 0;
   SendGameModeMsg(mode, kReqEndDrag, 0, 0, 0, 0);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->MessageBox(GetMsgString(kMsgAmmoEquipped), UIMessageBox::kKindOk, 1, 1, 0, kAmmoBoxCaption, kAmmoBoxWidth,
                         kAmmoBoxHeight, 0);
   }

@@ -11,7 +11,7 @@
 #include "modes/game/screenservices.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 ScreenServiceStateData ScreenServiceState;
@@ -71,7 +71,7 @@ void PlaceIllustration(UIWindow& window, const CGameMode& mode) {
 }  // namespace
 
 void UpdateIllustration(CGameMode& mode) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (GameModeIllustration(mode).m_illustrationKind == -1) {
     if (windows->FindWindowById(kWindowIdIllust)) windows->CloseWindowById(kWindowIdIllust);

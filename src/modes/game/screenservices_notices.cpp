@@ -16,7 +16,7 @@
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -37,7 +37,7 @@ void RefreshEmblem(UIWindow* emblem, int32_t guildId) {
 }  // namespace
 
 void ShowCentredNotices(CGameMode& mode, const std::vector<std::string>& lines) {
-  if (!InstanceUIWindowMgr()) return;
+  if (!InstanceUIWindows()) return;
   UITransBalloonText* balloon = GeneralNoticeBalloon(mode);
   if (!balloon) return;
   balloon->SetLines(lines.empty() ? std::string() : lines.front(), 0);
@@ -61,7 +61,7 @@ void NotifyEmblemWindows(CGameMode& mode, int32_t guildId) {
 }
 
 void NotifyPlayerEffect(CGameMode& mode, uint32_t accountId) {
-  const UIWindowMgr* windows = InstanceUIWindowMgr();
+  const UIWindows* windows = InstanceUIWindows();
   if (!windows || windows->m_interfaceState == kInterfaceAllHidden) return;
   RefreshPlayerStatusEffect(mode, accountId);
 }

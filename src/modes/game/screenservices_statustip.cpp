@@ -21,7 +21,7 @@
 #include "modes/game/statusicons.h"
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ UITransBalloonText& TipBalloon() {
   }
   balloon = new UITransBalloonText();
   balloon->Create(50, 50);
-  InstanceUIWindowMgr()->AddWindow(balloon);
+  InstanceUIWindows()->AddWindow(balloon);
   balloon->m_textColor = kTipTextColor;
   // Shown only once it holds more than its blank.
   balloon->SetShow(0);

@@ -15,7 +15,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemode.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr int kSaleSoundFar = 250;
 constexpr int kSaleSoundNear = 40;
 
 UIWindow* OpenShopWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->FindWindowById(id) : nullptr;
 }
 
@@ -40,13 +40,13 @@ void TellShopWindow(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 
 
 // The record of the sale, created or found log window of the id.
 void LogSale(int logWindowId, const CItemRecord& sold, uint32_t valueA, uint32_t valueB) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* log = windows ? windows->CreateWindowById(logWindowId) : nullptr;
   TellShopWindow(log, kWndMsgRefreshData, reinterpret_cast<intptr_t>(&sold), valueA, valueB);
 }
 
 void SaleLine(const std::string& text, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
   }
 }
@@ -68,7 +68,7 @@ void CGameMode::OnShopItemSold(int32_t index, int32_t count, uint32_t valueA, ui
   sold.m_price = static_cast<int32_t>(valueC);
   LogSale(kWindowIdMerchantItemLog, sold, valueA, valueB);
   ContextItemLists()->RemoveMyShopItem(sold);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   SaleLine(FormatMessageText(GetMsgString(kMsgItemsSold), {sold.GetDisplayName(), count}), kSoldLineColour);
   TellShopWindow(OpenShopWindow(kWindowIdMerchantItem), kWndMsgRefreshData);
   UIWindow* stall = OpenShopWindow(kWindowIdMerchantItemMyShop);

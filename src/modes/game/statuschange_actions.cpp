@@ -23,7 +23,7 @@
 #include "modes/game/statusicons.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -170,7 +170,7 @@ std::string StatusNoticePrefix(bool isPlayer, const std::string& memberName) {
 
 void ShowStatusNotice(const std::string& prefix, const std::string& notice, uint32_t colour) {
   if (notice.size() <= 1) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   const std::string line = prefix + notice;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);

@@ -12,7 +12,7 @@
 #include "data/whisperblockmgr.h"
 #include "modes/game/gamemode.h"
 #include "modes/game/whisperstate.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::string DeliveredWhisperLine(const SocialState& social, const std::string& t
 }
 
 void AddWhisperResultLine(const std::string& line, const char* name) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kWhisperLineColour,
                               kWhisperLineKind, reinterpret_cast<intptr_t>(name));
   }
@@ -56,7 +56,7 @@ void CGameMode::OnWhisperResult(int32_t result, uint32_t characterId) {
   if (!player) return;
   const SocialState& social = *ContextSocial();
   const std::string& target = GameModeWhispers(*this).m_lastWhisperTarget;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const bool logging = ContextMapServices()->m_isChatAutoSaveOn != 0;
   if (result == kWhisperDelivered) {
     const std::string own = player->GetCharacterName() + " : " + GameModeWhispers(*this).m_lastWhisperText;

@@ -1,12 +1,12 @@
 #include "modes/game/windowtrace.h"
 
 #include "ui/selfopening.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
 UIWindow* OpenBySelf(int id, SelfOpening::Keys keys) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? OpenWindowBySelf(*windows, id, keys) : nullptr;
 }
 

@@ -14,7 +14,7 @@
 #include "modes/game/worldinputnames.h"
 #include "platform/clock.h"
 #include "resources/attrres.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 using namespace worldinput;
@@ -74,7 +74,7 @@ int CGameMode::ProcessGround(int a) {
 void CGameMode::WalkOnGround(int32_t x, int32_t y) {
   CPlayer* player = m_world ? m_world->m_player : nullptr;
   if (!player) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (IsShiftHeld() || windows->FindWindowById(kWindowIdChatRoom) || player->m_state == kActorStateSit) {
     player->HandleMessage(nullptr, kActorMsgPlayerTurnToCell, x, y, 0, 0);
     return;

@@ -15,7 +15,7 @@
 #include "resources/attrres.h"
 #include "ui/groundchoicewindows.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "world/actorpicknode.h"
@@ -29,12 +29,12 @@ constexpr uint32_t kReportAreaColor = 0x660000FF;
 constexpr uint32_t kStallCellColor = 0x66FF0000;
 
 IMacroReporterWindow* WaitingReporter(IMacroReporterWindow::Choice choice) {
-  auto* reporter = dynamic_cast<IMacroReporterWindow*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdMacroReporter));
+  auto* reporter = dynamic_cast<IMacroReporterWindow*>(InstanceUIWindows()->FindWindowById(kWindowIdMacroReporter));
   return reporter && reporter->IsWaiting() && reporter->GetChoice() == choice ? reporter : nullptr;
 }
 
 IShopSetupView* StallWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* window = windows->FindWindowById(kWindowIdMerchantShopMake);
   if (!window) window = windows->FindWindowById(kWindowIdBuyingStoreMake);
   return dynamic_cast<IShopSetupView*>(window);

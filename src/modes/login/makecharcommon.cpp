@@ -14,7 +14,7 @@
 #include "platform/codepage.h"
 #include "ui/controls/editctrl.h"
 #include "ui/forbiddenwordfilter.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace makechar {
 
@@ -117,7 +117,7 @@ void CheckAndMake(UIWindow* window, UIEditCtrl* field, CharacterRecord& record, 
     StoreRecord(record, name);
     if (IsSilentlyRefused(record.name)) return;
     SendToMode(kLoginMsgCreate, 0);
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(window);
+    if (UIWindows* manager = InstanceUIWindows()) manager->PostDeleteWindow(window);
   }
   SendNameAndValues(name, record);
 }

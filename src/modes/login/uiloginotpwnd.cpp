@@ -15,7 +15,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UILoginOTPWnd::kWindowId, UILoginOTPWnd);
 
@@ -66,7 +66,7 @@ void UILoginOTPWnd::OnCreate(int, int) {
   for (int state = UIButton::kStateNormal; state <= UIButton::kStatePressed; ++state) {
     confirm->AddCaption(state, 12, kCaptionColour, 1, 1, UIBmpTextButton::kCentred, UIBmpTextButton::kCentred);
   }
-  InstanceUIWindowMgr()->SetFocus(m_code);
+  InstanceUIWindows()->SetFocus(m_code);
 }
 
 std::string UILoginOTPWnd::FormatCountdown(uint32_t elapsedMs) {
@@ -98,7 +98,7 @@ void UILoginOTPWnd::Confirm() {
   }
   loginwnd::SendToMode(kLoginMsgCode, loginwnd::TextArg(code.c_str()));
   loginwnd::SendToMode(kLoginMsgSendCode2, 0);
-  InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+  InstanceUIWindows()->CloseWindowById(kWindowId);
 }
 
 int64_t UILoginOTPWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -110,7 +110,7 @@ int64_t UILoginOTPWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   }
   if (message == kWndMsgCommand && a1 == kCmdConfirm) Confirm();
   else if (message == kWndMsgCommand && a1 == kBtnCancel && loginwnd::AskQuit()) {
-    InstanceUIWindowMgr()->PostDeleteWindow(this);
+    InstanceUIWindows()->PostDeleteWindow(this);
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }

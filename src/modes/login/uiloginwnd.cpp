@@ -25,7 +25,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/content/rpimagewnd2.h"
 
 REGISTER_WINDOW(UILoginWnd::kWindowId, UILoginWnd);
@@ -76,7 +76,7 @@ std::string ClientKey() { return ClientInfo.ClientRegistryKey; }
 UILoginWnd::~UILoginWnd() { SetAlphanumeric(false); }
 
 void UILoginWnd::OnCreate(int, int) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (auto* picture = dynamic_cast<UIRPImageWnd2*>(manager->CreateWindowById(kWindowIdRPImage2))) {
     picture->SetImage(LoginInterfacePath("bg_login.tga"), kBackgroundCopies);
   }
@@ -254,7 +254,7 @@ int64_t UILoginWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
         return 0;
       case kCmdQuit:
         SaveRememberedAccount();
-        if (loginwnd::AskQuit()) InstanceUIWindowMgr()->PostDeleteWindow(this);
+        if (loginwnd::AskQuit()) InstanceUIWindows()->PostDeleteWindow(this);
         return 0;
       case kCmdSignUp: SignUp(); return 0;
       default: break;
@@ -286,7 +286,7 @@ void UILoginWnd::Login() {
   loginwnd::SendToMode(kLoginMsgAccountName, TextArg(name.c_str()));
   loginwnd::SendToMode(kLoginMsgClassCode, TextArg(m_classCode));
   // Closing queues the window for deletion at the next input step.
-  InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+  InstanceUIWindows()->CloseWindowById(kWindowId);
   SaveRememberedAccount();
 }
 

@@ -20,7 +20,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 REGISTER_WINDOW(kWindowIdMakeChar, UIMakeCharWnd);
@@ -90,7 +90,7 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
   m_colourBar = MakeBar(230, kLastColourPosition);
   AddChild(m_hairBar);
   AddChild(m_colourBar);
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_nameField);
+  if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_nameField);
 
   if (HasClientContext()) {
     ItemPaths::GetBodySprPath(m_preview.bodySpr, m_record.job, m_record.sex, 0, 0);
@@ -186,7 +186,7 @@ int64_t UIMakeCharWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   switch (a1) {
     case kMakeCommand: Make(); return 0;
     case kCancelCommand:
-      if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(this);
+      if (UIWindows* manager = InstanceUIWindows()) manager->PostDeleteWindow(this);
       makechar::SendToMode(kModeMsgButton, kLoginCmdCharacterList);
       return 0;
     case kTurnRightCommand:

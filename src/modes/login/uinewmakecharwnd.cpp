@@ -22,7 +22,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -33,7 +33,7 @@ constexpr const char* kMakeCharBackdrop =
 constexpr int kBackdropWidth = 1028;
 constexpr int kBackdropHeight = 768;
 
-void StandOnBackdrop(UIWindowMgr& mgr, int, UIWindow&, WindowLayout&) {
+void StandOnBackdrop(UIWindows& mgr, int, UIWindow&, WindowLayout&) {
   auto* backdrop = new UIRPImageWnd(kMakeCharBackdrop, 1);
   backdrop->Create(kBackdropWidth, kBackdropHeight);
   backdrop->Move((mgr.ScreenWidth() - kBackdropWidth) / 2 - 2, (mgr.ScreenHeight() - kBackdropHeight) / 2);
@@ -274,7 +274,7 @@ void UINewMakeCharWnd::OnCreate(int width, int height) {
     AddChild(colour);
     m_colours[k] = colour;
   }
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_nameField);
+  if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_nameField);
   RefreshPreview();
 }
 
@@ -387,7 +387,7 @@ int64_t UINewMakeCharWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   switch (a1) {
     case kMakeCommand: Make(sender); return 0;
     case kBackCommand:
-      if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(this);
+      if (UIWindows* manager = InstanceUIWindows()) manager->PostDeleteWindow(this);
       makechar::SendToMode(kModeMsgButton, kLoginCmdCharacterList);
       return 0;
     case UIDescriptRace::kPressCommand:

@@ -36,7 +36,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/funcdrawwndchar.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -51,7 +51,7 @@ constexpr int32_t kSelectCharBackdropCopies = 5;
 constexpr int kSelectCharLayoutWidth = 1024;
 constexpr int kSelectCharLayoutHeight = 768;
 
-void StandSelectOnBackdrop(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void StandSelectOnBackdrop(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   int width = kSelectCharLayoutWidth;
   int height = kSelectCharLayoutHeight;
   CResourceCache* cache = InstanceCResourceCache();
@@ -514,7 +514,7 @@ void UINewSelectCharWnd::OnProcess() {
   if (left == CMouse::BUTTON_RELEASED) LoginScreens().CloseWindow(kWindowIdMenu);
   // The characters are quads of this frame only: a page that shows one is drawn again every frame.
   if (left != CMouse::BUTTON_UP || m_charactersDrawn > 0) Invalidate();
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (UIWindow* notice = manager->FindWindowById(kWindowIdNotice)) manager->BringToFront(notice);
   if (!m_built) return;
   if (UISlotBmpButton* slot = m_slots[static_cast<size_t>(m_paging.index)]) {
@@ -553,7 +553,7 @@ void UINewSelectCharWnd::Send(const std::vector<uint8_t>& packet) {
 }
 
 bool UINewSelectCharWnd::IsInputBlocked() const {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   return manager->FindWindowById(kWindowIdSecondPasswordInput) ||
          manager->FindWindowById(kWindowIdSecondPasswordEdit) || manager->FindWindowById(kWindowIdNewMakeChar);
 }

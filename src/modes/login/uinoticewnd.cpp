@@ -12,7 +12,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UINoticeWnd::kWindowId, UINoticeWnd);
 
@@ -93,20 +93,20 @@ void UINoticeWnd::OnCreate(int, int height) {
   AddNamedButton("btn_ok", kBtnOk, 534, 376);
   AddNamedButton("btn_back", kCmdBack, 244, 376);
   AddNamedButton("btn_next", kCmdNext, 294, 376);
-  InstanceUIWindowMgr()->SetFocus(this);
+  InstanceUIWindows()->SetFocus(this);
 
   const bool noNotice = EnsureFile(kNoticeFile, kMissingNotice, 16);
   EnsureFile(kCheckFile, kMissingCheck, 12);
   const uint8_t zero = 0;
   EnsureFile(kReadFile, &zero, 1);
-  if (noNotice) InstanceUIWindowMgr()->PostDeleteWindow(this);
+  if (noNotice) InstanceUIWindows()->PostDeleteWindow(this);
 
   const std::vector<uint8_t> notice = ReadAll(m_noticeFileName);
   m_notice = NoticeText::Parse(notice, ReadAll(kCheckFile));
   const std::vector<uint8_t> read = ReadAll(kReadFile);
   const int readByte = read.empty() ? 0 : read[0];
   if (m_notice.changeCount != 0) WriteReadByte(0);
-  else if (readByte == kReadToTheEnd) InstanceUIWindowMgr()->PostDeleteWindow(this);
+  else if (readByte == kReadToTheEnd) InstanceUIWindows()->PostDeleteWindow(this);
 
   for (int k = 0; k < kVisibleLines; ++k) {
     auto* text = new UIStaticText();
@@ -201,7 +201,7 @@ int64_t UINoticeWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, i
       if (a1 == kBtnOk) {
         loginwnd::PlayButtonSound();
         WriteReadByte(ReadByte());
-        InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+        InstanceUIWindows()->CloseWindowById(kWindowId);
       } else if (a1 == kCmdNext) {
         TurnPage(1);
       } else if (a1 == kCmdBack) {

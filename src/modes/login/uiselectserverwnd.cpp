@@ -11,7 +11,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UISelectServerWnd::kWindowId, UISelectServerWnd);
 
@@ -81,11 +81,11 @@ int64_t UISelectServerWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       switch (a1) {
         case kBtnOk: Choose(); return 0;
         case kBtnCancel:
-          InstanceUIWindowMgr()->PostDeleteWindow(this);
+          InstanceUIWindows()->PostDeleteWindow(this);
           loginwnd::SendToMode(kLoginMsgCancel, 0);
           return 0;
         case kCmdQuit:
-          if (loginwnd::AskQuit()) InstanceUIWindowMgr()->PostDeleteWindow(this);
+          if (loginwnd::AskQuit()) InstanceUIWindows()->PostDeleteWindow(this);
           return 0;
         default: break;
       }
@@ -98,7 +98,7 @@ int64_t UISelectServerWnd::HandleMessage(UIWindow* sender, int message, intptr_t
 void UISelectServerWnd::Choose() {
   const int row = m_list ? m_list->GetCurSel() : -1;
   if (row == -1) return;
-  InstanceUIWindowMgr()->PostDeleteWindow(this);
+  InstanceUIWindows()->PostDeleteWindow(this);
   loginwnd::SendToMode(m_resultMessage, row);
   loginwnd::PlayButtonSound();
   m_rememberedRow = row;

@@ -6,7 +6,7 @@
 #include "data/itemrecord.h"
 #include "ui/controls/itemtagctrl.h"
 #include "ui/language.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -171,7 +171,7 @@ void UIWhisperEditCtrl::SetText(const char* text) {
 // ---- inserting a link ----
 
 bool InsertItemLinkIntoFocus(const CItemRecord& item) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   UIWindow* focus = manager->GetFocus();
   if (!focus || !item.m_isIdentified) return false;
   switch (focus->GetId()) {

@@ -12,7 +12,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uicolors.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -32,7 +32,7 @@ void RedrawRoot(UIWindow& window) {
   if (UIWindow* root = window.GetRootWindow(); root && root != &window) root->Invalidate();
 }
 
-void CloseDropDown() { InstanceUIWindowMgr()->CloseWindowById(kWindowIdComboBox); }
+void CloseDropDown() { InstanceUIWindows()->CloseWindowById(kWindowIdComboBox); }
 
 // The scroll range of a drop-down list; the top row keeps the selection in view while the list can
 // scroll.
@@ -157,7 +157,7 @@ void HoverSelect(UIListBoxBase& list, int row) {
 
 }  // namespace
 
-UIWindow* ComboOwner::OwnerWindow() const { return InstanceUIWindowMgr()->FindWindowById(m_ownerId); }
+UIWindow* ComboOwner::OwnerWindow() const { return InstanceUIWindows()->FindWindowById(m_ownerId); }
 
 UIWindow* ComboOwner::PickTarget(UIWindow* fallback) const {
   UIWindow* owner = OwnerWindow();
@@ -429,7 +429,7 @@ void UIComboBoxDefWnd::ShowRowText(int row) {
 }
 
 bool UIComboBoxDefWnd::PickAllowed() const {
-  return InstanceUIWindowMgr()->IsActionAllowed(kActionOperateInPlayback, m_parent ? m_parent->GetId() : m_id) != 0;
+  return InstanceUIWindows()->IsActionAllowed(kActionOperateInPlayback, m_parent ? m_parent->GetId() : m_id) != 0;
 }
 
 int64_t UIComboBoxDefWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -570,7 +570,7 @@ void UIItemStoreComboBoxWnd::OnDraw() {
 namespace {
 
 IComboDropDown* OpenDropDownWindow() {
-  return dynamic_cast<IComboDropDown*>(InstanceUIWindowMgr()->FindWindowById(kWindowIdComboBox));
+  return dynamic_cast<IComboDropDown*>(InstanceUIWindows()->FindWindowById(kWindowIdComboBox));
 }
 
 }  // namespace
@@ -579,7 +579,7 @@ UINewComboBoxCtrl::~UINewComboBoxCtrl() {
   // The drop-down window must not report to a control that is gone.
   if (IComboDropDown* dropDown = OpenDropDownWindow(); dropDown && dropDown->GetOwnerControl() == this) {
     dropDown->ForgetOwner(this);
-    InstanceUIWindowMgr()->CloseWindowById(kWindowIdComboBox);
+    InstanceUIWindows()->CloseWindowById(kWindowIdComboBox);
   }
 }
 
@@ -603,7 +603,7 @@ void UINewComboBoxCtrl::OnDraw() {
 }
 
 void UINewComboBoxCtrl::Toggle() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->FindWindowById(kWindowIdComboBox)) manager->CloseWindowById(kWindowIdComboBox);
   m_open = m_open ? 0 : 1;
   if (!m_open) return;

@@ -15,7 +15,7 @@
 #include "ui/twolayerpreview.h"
 #include "ui/uicolors.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -63,7 +63,7 @@ int64_t UIDescriptRace::HandleMessage(UIWindow*, int message, intptr_t a1, intpt
 
 void UIDescriptRace::OnLButtonDown(int x, int y) {
   UIBitmapButton::OnLButtonDown(x, y);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (UIWindow* creation = manager ? manager->FindWindowById(kWindowIdNewMakeChar) : nullptr) {
     creation->HandleMessage(this, kWndMsgCommand, kPressCommand, 0, 0, 0);
   }

@@ -15,7 +15,7 @@
 #include "ui/language.h"
 #include "ui/skinmgr.h"
 #include "ui/uicolors.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -28,7 +28,7 @@ using uilang::Language;
 
 }  // namespace
 
-bool UIEditCtrl::HasFocus() const { return InstanceUIWindowMgr()->GetFocus() == this; }
+bool UIEditCtrl::HasFocus() const { return InstanceUIWindows()->GetFocus() == this; }
 
 int UIEditCtrl::Width(const std::string& text, size_t n) {
   return MeasuredWidth(text.c_str(), static_cast<int>(std::min(n, text.size())));
@@ -84,7 +84,7 @@ void UIEditCtrl::OnKillFocus() {
 }
 
 void UIEditCtrl::OnLButtonDown(int, int) {
-  if (!m_disabled) InstanceUIWindowMgr()->SetFocus(this);
+  if (!m_disabled) InstanceUIWindows()->SetFocus(this);
 }
 
 void UIEditCtrl::OnMouseHover(int x, int y) {
@@ -276,7 +276,7 @@ void UIEditCtrl::SyncWithInput() {
 }
 
 bool UIEditCtrl::CaretAllowed() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   return !(manager->IsChatEditFocused() && !manager->m_chatInputActive);
 }
 
@@ -291,7 +291,7 @@ void UIEditCtrl::FillSelection(int x, int width) {
 }
 
 void UIEditCtrl::PlaceImeWindow(int windowId, int offset) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   UIWindow* window = manager->FindWindowById(windowId);
   if (!window) return;
   int x = offset, y = m_h + 6;
@@ -463,7 +463,7 @@ void UIEditCtrl::InsertNaviLink(const char* text) {
 void UIEditCtrl::GuardCaretFromLabel(int labelOffset, const std::string& label) {
   // The caret never rests inside a label: it jumps over it the way it came. Only the focused field
   // owns the shared input's caret.
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const bool mailBodyCase = !manager->FindWindowById(kWindowIdMailCompose) || manager->m_mailBodyFocused;
   if (!HasFocus() || !mailBodyCase) return;
   const int p = labelOffset;

@@ -6,6 +6,7 @@
 #include "core/shell/messagenumbers.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "platform/wintypes.h"
 #include "ui/controls/itemlinkcode.h"
 #include "ui/controls/itemtagctrl.h"
 #include "ui/controls/linklabels.h"
@@ -13,7 +14,7 @@
 #include "ui/controls/uitextbutton.h"
 #include "ui/language.h"
 #include "ui/skinmgr.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/controls/uitextbutton.h"
 #include "ui/language.h"
 #include "ui/textlayout.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -35,7 +35,7 @@ UIItemTagCtrl::~UIItemTagCtrl() { RemoveAllTags(); }
 bool UIItemTagCtrl::CanAddTag(const std::string&, int) { return true; }
 
 bool UIItemTagCtrl::AttachTag(UIItemTagButton* button) {
-  UIWindow* host = m_host ? m_host : InstanceUIWindowMgr()->GetFocus();
+  UIWindow* host = m_host ? m_host : InstanceUIWindows()->GetFocus();
   if (!host) return false;
   host->AddChild(button);
   return true;
@@ -57,7 +57,7 @@ std::string UIItemTagCtrl::CutNameOf(const std::string& name) { return FitPlainT
 
 std::string UIItemTagCtrl::TagTextOf(const std::string& name) { return "<" + CutNameOf(name) + ">"; }
 
-bool UIItemTagCtrl::HostFocused() const { return m_host && InstanceUIWindowMgr()->GetFocus() == m_host; }
+bool UIItemTagCtrl::HostFocused() const { return m_host && InstanceUIWindows()->GetFocus() == m_host; }
 
 bool UIItemTagCtrl::FitsInput(UIEditCtrl* input, const std::string& tagText) {
   if (!input) return false;
@@ -192,7 +192,7 @@ bool UIItemTagCtrl::CheckTagText(size_t index) {
 void UIItemTagCtrl::SyncTags() {
   m_outgoingText.clear();
   if (m_tags.size() != m_tagCountAtReorder && ReorderTags()) m_tagCountAtReorder = m_tags.size();
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   std::string rest = m_baseText;
   std::string visible;
   for (size_t i = 0; i < m_tags.size(); ++i) {
@@ -244,7 +244,7 @@ void UIItemTagCtrl::SyncTags() {
 // ---- chat ----
 
 bool UIItemTagOnChat::CanAddTag(const std::string& name, int width) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const UIWindow* focus = manager->GetFocus();
   const bool chatFocused = focus && (focus->GetId() == kItemTagChatInput || focus->GetId() == kItemTagChatInput2);
   if (!chatFocused && !manager->m_chatInputShown) {
@@ -272,7 +272,7 @@ bool UIItemTagOnMail::CanAddTag(const std::string& name, int width) {
 }
 
 bool UIItemTagOnMail::AttachTag(UIItemTagButton* button) {
-  UIWindow* compose = InstanceUIWindowMgr()->FindWindowById(kWindowIdMailCompose);
+  UIWindow* compose = InstanceUIWindows()->FindWindowById(kWindowIdMailCompose);
   if (!compose) return false;
   compose->AddChild(button);
   return true;
@@ -327,7 +327,7 @@ bool UIItemTagOnMegaPhone::CanAddTag(const std::string& name, int width) {
 }
 
 bool UIItemTagOnMegaPhone::AttachTag(UIItemTagButton* button) {
-  UIWindow* megaphone = InstanceUIWindowMgr()->FindWindowById(kWindowIdNpcTextEditDialog);
+  UIWindow* megaphone = InstanceUIWindows()->FindWindowById(kWindowIdNpcTextEditDialog);
   if (!megaphone) return false;
   megaphone->AddChild(button);
   return true;

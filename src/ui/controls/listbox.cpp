@@ -12,7 +12,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/itemlinkview.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 void UIListBoxBase::OnCreate(int width, int height) {
   // A second Init makes the bars anew.
@@ -388,7 +388,7 @@ UIServerListBox::~UIServerListBox() { DropBalloon(); }
 void UIServerListBox::DropBalloon() {
   UIWindow* balloon = m_balloon;
   m_balloon = nullptr;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   // The manager may have removed every window since (a mode change): only a listed balloon is
   // handed over.
   const auto& windows = manager->Windows();
@@ -406,7 +406,7 @@ void UIServerListBox::OnMouseHover(int x, int y) {
   auto* balloon = new UIColorTransBalloonText();
   balloon->Create(8, 8);
   balloon->Move(screenX + 80, screenY + y - 6);
-  InstanceUIWindowMgr()->AddWindow(balloon);
+  InstanceUIWindows()->AddWindow(balloon);
   balloon->SetText(m_tooltips[static_cast<size_t>(row)], kBalloonLineBytes);
   m_balloon = balloon;
 }

@@ -10,7 +10,7 @@
 #include "core/text/textutil.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -126,7 +126,7 @@ void UIString::OnDraw() {
 }
 
 void UIString::OnLButtonUp(int, int) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!m_link.empty()) {
     UIWindow* monster = manager->CreateWindowById(kWindowIdMonsterDisplay);
     if (!monster) return;

@@ -9,7 +9,7 @@
 #include "resources/resourcecache.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 bool UIScrollBar::IsClickThrough() {
   if (m_range != 0) return false;
@@ -141,7 +141,7 @@ void UIScrollBar::OnLButtonDown(int x, int y) {
     case kPartTrackBefore: SendToParent(vertical ? kWndMsgScrollUp : kWndMsgScrollLeft, 0); break;
     case kPartTrackAfter: SendToParent(vertical ? kWndMsgScrollDown : kWndMsgScrollRight, 0); break;
     case kPartThumb:
-      InstanceUIWindowMgr()->SetCapture(this);
+      InstanceUIWindows()->SetCapture(this);
       m_barState = kStateDragging;
       break;
     default: break;
@@ -173,7 +173,7 @@ void UIScrollBar::OnMouseMove(int x, int y) {
     m_barState = state;
     Invalidate();
   }
-  if (InstanceUIWindowMgr()->GetCapture() != this || !m_parent) return;
+  if (InstanceUIWindows()->GetCapture() != this || !m_parent) return;
   const int freeTrack = GetFreeTrack();
   const bool vertical = m_orientation == kVertical;
   const int travel = vertical ? y - m_pressY : x - m_pressX;
@@ -192,7 +192,7 @@ void UIScrollBar::OnLButtonUp(int x, int y) {
     if (m_parent) m_parent->OnLButtonUp(x + m_x, y + m_y);
     return;
   }
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->GetCapture() == this) manager->ReleaseCapture();
 }
 

@@ -15,7 +15,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uistate.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void UIChatRoomTitle::OnDraw() {
 void UIChatRoomTitle::OnLButtonDblClk(int, int) {
   if (m_room.type == ChatRoomRecord::kTypeNoCount) return;
   if (m_room.type == 0) {
-    if (UIWindow* room = InstanceUIWindowMgr()->CreateWindowById(kChatRoomWindowId)) {
+    if (UIWindow* room = InstanceUIWindows()->CreateWindowById(kChatRoomWindowId)) {
       room->HandleMessage(this, kMsgJoinRoom, m_room.roomId, 0, 0, 0);
     }
     return;
@@ -140,7 +140,7 @@ void UIMerchantShopTitle::OnDraw() {
 
 void UIMerchantShopTitle::OpenShop() {
   const int32_t openWindow = m_buying ? kBuyingWindowId : kVendingWindowId;
-  if (InstanceUIWindowMgr()->FindWindowById(openWindow)) return;
+  if (InstanceUIWindows()->FindWindowById(openWindow)) return;
   SendModeMessage(m_buying ? kReqBuyingStoreList : kReqVendingList, m_ownerId);
 }
 

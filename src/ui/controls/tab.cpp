@@ -8,7 +8,7 @@
 #include "core/shell/moderunner.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void UIResizer::SetColors(uint32_t lineColor, uint32_t backgroundColor) {
 }
 
 void UIResizer::OnLButtonDown(int x, int y) {
-  InstanceUIWindowMgr()->SetCapture(this);
+  InstanceUIWindows()->SetCapture(this);
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   m_pressX = gx + x;
@@ -78,7 +78,7 @@ void UIResizer::OnLButtonDown(int x, int y) {
 }
 
 void UIResizer::OnMouseMove(int x, int y) {
-  if (InstanceUIWindowMgr()->GetCapture() != this) return;
+  if (InstanceUIWindows()->GetCapture() != this) return;
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   const int dx = gx + x - m_pressX, dy = gy + y - m_pressY;
@@ -110,7 +110,7 @@ void UIResizer::OnMouseMove(int x, int y) {
 }
 
 void UIResizer::OnLButtonUp(int, int) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->GetCapture() != this) return;
   if (m_parent) m_parent->ClampToScreen();
   manager->ReleaseCapture();

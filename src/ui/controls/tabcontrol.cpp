@@ -7,7 +7,7 @@
 #include "ui/controls/editvariants.h"
 #include "ui/language.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void UITabControl::EndRename() {
   if (!m_renameEdit) return;
   m_renameEdit->SetText("");
   m_renameEdit->Move(kParked, kParked);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->GetFocus() == m_renameEdit) manager->SetFocus(nullptr);
 }
 
@@ -120,11 +120,11 @@ void UITabControl::OnLButtonDown(int x, int y) {
   if (index < 0) return;
   if (m_renameEdit) m_renameEdit->SetText("");
   SetCurTab(index);
-  InstanceUIWindowMgr()->SetCapture(this);
+  InstanceUIWindows()->SetCapture(this);
 }
 
 void UITabControl::OnLButtonUp(int, int) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->GetCapture() == this) manager->ReleaseCapture();
 }
 
@@ -137,7 +137,7 @@ int UITabControl::TabStart(int index) const {
 }
 
 void UITabControl::OnMouseMove(int x, int y) {
-  if (InstanceUIWindowMgr()->GetCapture() != this) return;
+  if (InstanceUIWindows()->GetCapture() != this) return;
   const bool nothingStored = m_lastDragX == 0 && m_lastDragY == 0;
   if (!nothingStored && m_lastDragX - x <= kDragStep && m_lastDragY - y <= kDragStep) return;
   m_lastDragX = x;
@@ -152,7 +152,7 @@ void UITabControl::OnLButtonDblClk(int, int) {
   m_renameEdit->SetText(m_tabNames[static_cast<size_t>(m_selected)].c_str());
   m_renameEdit->Resize(length - 4, m_h - 2);
   m_renameEdit->Move(TabStart(m_selected) + 2, 2);
-  InstanceUIWindowMgr()->SetFocus(m_renameEdit);
+  InstanceUIWindows()->SetFocus(m_renameEdit);
 }
 
 int64_t UITabControl::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
@@ -172,7 +172,7 @@ bool UITabControl::AcceptRename() {
   const int parentWidth = m_parent ? m_parent->GetWidth() : 0;
   const int64_t needed = static_cast<int64_t>(TextExtent(name) + m_padding) * GetTabCount();
   if (needed >= parentWidth - kRenameReserve || m_selected < 0 || m_selected >= GetTabCount()) {
-    InstanceUIWindowMgr()->MessageBox(GetMsgString(kMsgNameTooLong), 0, 1, 0, 0, UIMessageBox::kKoreanCaption,
+    InstanceUIWindows()->MessageBox(GetMsgString(kMsgNameTooLong), 0, 1, 0, 0, UIMessageBox::kKoreanCaption,
                                       kTabBoxWidth, kTabBoxHeight, 0);
     return true;
   }

@@ -15,7 +15,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uicolors.h"
 #include "ui/uihooks.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -341,7 +341,7 @@ void UITextViewer::FollowLink(const UITextButton& button, int32_t id) {
       item.m_type = FieldNumber(field(1));
       item.m_isIdentified = 1;
       item.m_refine = 0;
-      if (UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(kWindowIdItemCollection)) {
+      if (UIWindow* window = InstanceUIWindows()->CreateWindowById(kWindowIdItemCollection)) {
         window->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
       }
       return;

@@ -11,7 +11,7 @@
 #include "resources/resourcecache.h"
 #include "ui/uicolors.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -69,7 +69,7 @@ void UIButton::SetToolTip(const char* text) {
 
 void UIButton::OnLButtonDown(int, int) {
   if (m_disabled) return;
-  InstanceUIWindowMgr()->SetCapture(this);
+  InstanceUIWindows()->SetCapture(this);
   SetState(kStatePressed);
 }
 
@@ -77,7 +77,7 @@ void UIButton::OnLButtonDblClk(int x, int y) { UIButton::OnLButtonDown(x, y); }
 
 void UIButton::OnMouseMove(int x, int y) {
   if (m_disabled) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const int32_t state = IsInside(x, y) ? (manager->GetCapture() == this ? kStatePressed : kStateHover) : kStateNormal;
   if (state != m_state) SetState(state);
   if (m_parent && (m_parent == manager->FindWindowById(kWindowIdBasicInfo) ||
@@ -97,13 +97,13 @@ void UIButton::SendCommand() {
     if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kModeMsgButton, m_id, m_userValue, 0, 0);
     return;
   }
-  if (!InstanceUIWindowMgr()->IsActionAllowed(kActionOperateInPlayback, m_parent->GetId())) return;
+  if (!InstanceUIWindows()->IsActionAllowed(kActionOperateInPlayback, m_parent->GetId())) return;
   if (m_id == kRecordingButtonA || m_id == kRecordingButtonB) m_parent->RecordEditTexts();
   m_parent->HandleMessage(this, kWndMsgCommand, m_id, m_userValue, 0, 0);
 }
 
 bool UIButton::EndPress(int x, int y) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (m_disabled || manager->GetCapture() != this) return false;
   const bool inside = IsInside(x, y);
   m_state = inside ? kStateHover : kStateNormal;

@@ -8,7 +8,7 @@
 #include "ui/controls/chateditctrl.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/uihooks.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -114,7 +114,7 @@ void UITextButton::OnMouseMove(int x, int y) {
   int32_t state = kStateNormal;
   if (IsInside(x, y)) {
     m_curColour = m_hoverColour;
-    state = InstanceUIWindowMgr()->GetCapture() == this ? kStatePressed : kStateHover;
+    state = InstanceUIWindows()->GetCapture() == this ? kStatePressed : kStateHover;
   } else {
     m_curColour = m_normalColour;
   }
@@ -199,12 +199,12 @@ void UIItemTagButton::OnMouseHover(int x, int y) {
 // ---- UIItemMoveInfo ----
 
 void UIItemMoveInfo::OnMouseHover(int, int) {
-  if (UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(kWindowIdRoundBoxTooltip)) {
+  if (UIWindow* window = InstanceUIWindows()->CreateWindowById(kWindowIdRoundBoxTooltip)) {
     window->HandleMessage(this, kWndMsgShowMoveRestrictions, m_itemValue, 0, 0, 0);
   }
 }
 
 void UIItemMoveInfo::OnMouseLeave() {
-  InstanceUIWindowMgr()->SetShownById(kWindowIdRoundBoxTooltip, 0);
+  InstanceUIWindows()->SetShownById(kWindowIdRoundBoxTooltip, 0);
   Invalidate();
 }

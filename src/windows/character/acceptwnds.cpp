@@ -14,7 +14,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
@@ -40,7 +40,7 @@ constexpr int32_t kServiceLevelAsNv = kServiceBrazil;
 constexpr int kShopWindowsOfChooser[] = {kWindowIdItemShop, kWindowIdItemPurchase, kWindowIdItemSell};
 
 void CloseAcceptWindow(int id) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(id);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(id);
 }
 
 void AcceptEmptyShopLists() {
@@ -48,7 +48,7 @@ void AcceptEmptyShopLists() {
 }
 
 // Closing the chooser, however it goes, tells the mode the shop closed.
-bool CloseChooserWindow(UIWindowMgr& mgr, int id) {
+bool CloseChooserWindow(UIWindows& mgr, int id) {
   dialogparts::SendToMode(kReqRequest9D4);
   return mgr.RunUsualCloseStep(id);
 }

@@ -9,7 +9,7 @@
 #include "data/msgstringtable.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/acceptwnds.h"
 #include "windows/character/dialogparts.h"
 
@@ -37,7 +37,7 @@ std::string InviteText(intptr_t value) {
 }
 
 void CloseInviteWindow(int id) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(id);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(id);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void acceptinvite::AskAgain(const AcceptInvite& invite, int32_t subject, intptr_
     Send(invite, subject, okValue, ok);
     return;
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* again = windows ? windows->CreateWindowById(UIBabyAcceptWnd2::kWindowId) : nullptr)
     again->HandleMessage(nullptr, UIBabyAcceptWnd2::kMsgPropose, kBtnOk, okValue, 0, 0);
 }

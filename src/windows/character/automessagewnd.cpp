@@ -6,7 +6,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIAutoMessageWnd::kWindowId, UIAutoMessageWnd);
@@ -42,7 +42,7 @@ int64_t UIAutoMessageWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   if (a1 != kBtnOk) return 0;
   CharacterDialogs.autoReplyText = m_edit->OwnText();
   dialogparts::ChatLine(GetMsgString(kMsgStored), kNoticeColour);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   manager->FocusFirst();
   manager->CloseWindowById(kWindowId);
   return 0;

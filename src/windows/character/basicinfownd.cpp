@@ -108,7 +108,7 @@ std::string BasicFormatted(const char* format, ...) {
 
 // The basic window, new or open: the menu icons below it, its visibility (a replay's interface
 // byte during playback), then the windows that were open when it last closed, in this order.
-void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
+void OpenBasicInfoCompanions(UIWindows& mgr, int, UIWindow& basic) {
   mgr.CreateWindowById(kWindowIdMenuIcon);
   // The button bar comes with it where the window script describes the bar: below it, shown in
   // the full layout and by the side-window flag in the compact one.
@@ -142,7 +142,7 @@ void OpenBasicInfoCompanions(UIWindowMgr& mgr, int, UIWindow& basic) {
   reopen("MESSENGERGROUPWNDINFO", kWindowIdMessengerGroup);
   if (!ContextAchievements()->m_trackedAchievements.empty()) mgr.CreateWindowById(kWindowIdAchTracing);
   if (mgr.m_macroReporterReopen == 1) mgr.CreateWindowById(kWindowIdMacroReporter);
-  mgr.RebuildMiniPartyWindows();
+  static_cast<UIWindowMgr&>(mgr).RebuildMiniPartyWindows();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "ui/skinmgr.h"
 #include "ui/textlayout.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIBookWnd::kWindowId, UIBookWnd);
 
@@ -319,7 +319,7 @@ void UIBookWnd::ShowPage(int32_t page) {
   }
   plat::LogTrace("book: %s page %d of %d", m_itemNumber.c_str(), m_page, m_pageCount);
   Invalidate();
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->BringToFront(this);
+  if (UIWindows* manager = InstanceUIWindows()) manager->BringToFront(this);
 }
 
 void UIBookWnd::TurnPage(int step) {
@@ -366,7 +366,7 @@ void UIBookWnd::ReadNextLine(uint32_t now) {
   const auto blank = [](const std::string& line) { return line.empty() || line == " "; };
   if (blank(m_lines[static_cast<size_t>(m_readPosition)]) && m_readPosition + 1 < m_lineCount) ++m_readPosition;
   const std::string text = StripColorCodesKeepEscape(m_lines[static_cast<size_t>(m_readPosition)]);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager) {
     manager->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
     manager->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kReadingColour, 0, 0);
@@ -394,10 +394,10 @@ void UIBookWnd::EndReading() {
 
 void UIBookWnd::RemoveBalloon() {
   if (!m_balloon) return;
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->DestroyTopLevelWindow(m_balloon);
+  if (UIWindows* manager = InstanceUIWindows()) manager->DestroyTopLevelWindow(m_balloon);
   m_balloon = nullptr;
 }
 
 void UIBookWnd::CloseBook() {
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
 }

@@ -24,7 +24,7 @@
 #include "ui/spriteblit.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 namespace {
@@ -139,7 +139,7 @@ void UISelectCartWnd::Pick(int32_t id) {
   const bool byLevel = id >= kFirstCartButtonId && id < kFirstCartButtonId + m_levelCartCount;
   if (!byLevel && m_packetValue == 0) return;
   wndparts::SendToMode(kReqChangeCart, id - (kFirstCartButtonId - 1), m_packetValue);
-  InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+  InstanceUIWindows()->CloseWindowById(kWindowId);
 }
 
 int64_t UISelectCartWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t) {
@@ -150,7 +150,7 @@ int64_t UISelectCartWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intp
     return 0;
   }
   if (message != kWndMsgCommand) return 0;
-  if (a1 == kCloseButtonId) InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+  if (a1 == kCloseButtonId) InstanceUIWindows()->CloseWindowById(kWindowId);
   else Pick(static_cast<int32_t>(a1));
   return 0;
 }
@@ -200,7 +200,7 @@ void UIPetTamingDeceiveWnd::Process(uint32_t now) {
 
 void UIPetTamingDeceiveWnd::Close(const char* why) {
   if (why) plat::LogInfo("taming window: %s; closed", why);
-  InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+  InstanceUIWindows()->CloseWindowById(kWindowId);
 }
 
 void UIPetTamingDeceiveWnd::OnProcess() {
@@ -292,7 +292,7 @@ int64_t UISkillDescribeWnd::ShowSkill(int32_t skillId, intptr_t a2, intptr_t a3,
   m_viewer->Resize(m_viewer->GetWidth(), kDescribeRowHeight * lines + 4);
   UIFrameWnd::Resize(m_w, HeightFor(lines));
   Invalidate();
-  InstanceUIWindowMgr()->BringToFront(this);
+  InstanceUIWindows()->BringToFront(this);
   return 0;
 }
 
@@ -300,7 +300,7 @@ int64_t UISkillDescribeWnd::HandleMessage(UIWindow* sender, int message, intptr_
                                           intptr_t a4) {
   if (message == kMsgShowSkill) return ShowSkill(static_cast<int32_t>(a1), a2, a3, a4);
   if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
@@ -308,7 +308,7 @@ int64_t UISkillDescribeWnd::HandleMessage(UIWindow* sender, int message, intptr_
 
 namespace {
 
-bool CloseSkillDescription(UIWindowMgr& mgr, int id) {
+bool CloseSkillDescription(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   mgr.m_shownFlag46 = 0;
   return result;

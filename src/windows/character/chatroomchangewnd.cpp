@@ -5,7 +5,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIChatRoomChangeWnd::kWindowId, UIChatRoomChangeWnd);
 
@@ -22,7 +22,7 @@ void UIChatRoomChangeWnd::Fill(const ChatRoomValues& room) {
   if (m_passwordEdit) m_passwordEdit->SetText(room.password.c_str());
   if (m_titleEdit) {
     m_titleEdit->SetText(room.title.c_str());
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_titleEdit);
+    if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_titleEdit);
     m_titleEdit->SelectAll();
   }
   SelectRadio(room.publicFlag == 0 ? 1 : 0);

@@ -16,7 +16,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIChatRoomMakeWnd::kWindowId, UIChatRoomMakeWnd);
@@ -72,7 +72,7 @@ void UIChatRoomMakeWnd::OnCreate(int, int) {
   m_titleEdit = AddField(*this, 45, 24, 228, kTitleBytes);
   m_passwordEdit = AddField(*this, 182, 70, 90, kPasswordBytes);
   m_passwordEdit->m_maskChar = '*';
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_titleEdit);
+  if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_titleEdit);
   const int radioX[2] = {44, 84};
   const int radioWidth[2] = {40, 52};
   const int radioText[2] = {kMsgPublic, kMsgPrivate};
@@ -136,11 +136,11 @@ void UIChatRoomMakeWnd::Submit() {
   // The record lives only during the call: the game mode copies what it keeps.
   const ChatRoomValues room = BuildRequest();
   dialogparts::SendToMode(RequestMessage(), reinterpret_cast<intptr_t>(&room));
-  InstanceUIWindowMgr()->CloseWindowById(OwnId());
+  InstanceUIWindows()->CloseWindowById(OwnId());
 }
 
 void UIChatRoomMakeWnd::OpenDropDown(int32_t list) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager->FindWindowById(kWindowIdComboBox)) manager->CloseWindowById(kWindowIdComboBox);
   UIWindow* dropDown = manager->CreateWindowById(kWindowIdComboBox);
   if (!dropDown) return;
@@ -174,7 +174,7 @@ int64_t UIChatRoomMakeWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (a1) {
     case kBtnOk: Submit(); return 0;
     case kBtnCancel:
-    case kBtnClose: InstanceUIWindowMgr()->CloseWindowById(OwnId()); return 0;
+    case kBtnClose: InstanceUIWindows()->CloseWindowById(OwnId()); return 0;
     case kCmdRadio:
       for (int i = 0; i < 2; ++i) {
         if (sender && sender == m_radios[i]) SelectRadio(i);
@@ -189,7 +189,7 @@ int64_t UIChatRoomMakeWnd::HandleMessage(UIWindow* sender, int message, intptr_t
 namespace {
 
 // A map without chat rooms refuses the make window with a line, before any of it is built.
-UIWindow* OpenChatRoomMake(UIWindowMgr& mgr, int id) {
+UIWindow* OpenChatRoomMake(UIWindows& mgr, int id) {
   const InterfaceState* state = ContextInterface();
   if (state && IsNoChatRoomMap(*state)) {
     dialogparts::ChatLine(GetMsgString(UIChatRoomMakeWnd::kMsgNoChatRoomMap), kNoChatRoomColour);

@@ -7,7 +7,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
 
@@ -42,10 +42,10 @@ int64_t UIChooseWarpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
       if (a1 == kBtnOk && row >= 0 && row < static_cast<int>(m_entries.size())) {
         const std::string entry = m_entries[static_cast<size_t>(row)];
         dialogparts::SendToMode(kReqWarpChoice, reinterpret_cast<intptr_t>(entry.c_str()), m_skillId);
-        InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+        InstanceUIWindows()->CloseWindowById(kWindowId);
       } else if (a1 == kBtnCancel) {
         dialogparts::SendToMode(kReqWarpChoice, reinterpret_cast<intptr_t>(kCancel), m_skillId);
-        InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+        InstanceUIWindows()->CloseWindowById(kWindowId);
       }
       return 0;
     }

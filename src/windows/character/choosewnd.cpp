@@ -11,7 +11,7 @@
 #include "ui/controls/listbox.h"
 #include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
@@ -68,7 +68,7 @@ void UIChooseWnd::Answer() {
   const int row = m_list->GetCurSel();
   if (row < 0 || row >= static_cast<int>(m_rowOptions.size())) return;
   dialogparts::SendToMode(kReqNpcMenuChoice, m_rowOptions[static_cast<size_t>(row)] + 1, m_npcId);
-  InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+  InstanceUIWindows()->CloseWindowById(kWindowId);
 }
 
 void UIChooseWnd::TakeSavedRect(int32_t* rect) {
@@ -112,7 +112,7 @@ void UIChooseWnd::Restore(std::span<const uint8_t> records) {
   chooserparts::ReadRows(records, kTagStart, kTagEnd, kTagRow, [this](const char* row) {
     HandleMessage(nullptr, kMsgAddOption, reinterpret_cast<intptr_t>(row), 0, 0, 0);
   });
-  if (UIWindow* talk = InstanceUIWindowMgr()->FindWindowById(kWindowIdSayDialog)) {
+  if (UIWindow* talk = InstanceUIWindows()->FindWindowById(kWindowIdSayDialog)) {
     talk->HandleMessage(nullptr, UISayDialogWnd::kMsgWithdrawButton, 0, 0, 0, 0);
   }
 }

@@ -19,7 +19,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UICommandListWnd::kWindowId, UICommandListWnd);
@@ -136,7 +136,7 @@ void UICommandListWnd::OnLButtonDown(int x, int y) {
                            reinterpret_cast<intptr_t>(&args));
   }
   Invalidate();
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+  if (UIWindows* manager = InstanceUIWindows()) {
     if (UIWindow* settings = manager->GetOpenWindow(kWindowIdGraphicSetting)) {
       settings->HandleMessage(this, kWndMsgRefresh, 0, 0, 0, 0);
     }
@@ -198,7 +198,7 @@ int64_t UICommandListWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kBtnClose) {
-        if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
         return 0;
       }
       break;

@@ -6,7 +6,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editvariants.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/companionwndparts.h"
 #include "windows/character/dialogparts.h"
@@ -17,7 +17,7 @@ namespace companion {
 // "메세지": the feed box's own caption, unlike the other boxes' "메시지".
 constexpr const char* kFeedBoxCaption = "\xB8\xDE\xBC\xBC\xC1\xF6";
 
-UIWindow* OpenWhileKnown(UIWindowMgr& mgr, int id, int32_t CompanionState::*actorId) {
+UIWindow* OpenWhileKnown(UIWindows& mgr, int id, int32_t CompanionState::*actorId) {
   const CompanionState* context = ContextCompanions();
   if (!context || context->*actorId == -1) return nullptr;
   return mgr.CreateWindowByRow(id);
@@ -49,23 +49,23 @@ bool Rename(UIEditCtrl& box, std::string& name, int tooLongMessage, int question
 UINormalMB* OpenFeedBox(int ownerWindowId) {
   auto* box = new UINormalMB();
   box->Setup(ownerWindowId, GetMsgString(kMsgFeedQuestion), UIMessageBox::kKindYesNo, 1, kFeedBoxCaption, 280, 120);
-  InstanceUIWindowMgr()->AddWindow(box);
+  InstanceUIWindows()->AddWindow(box);
   return box;
 }
 
 void ForgetFeedBox(UINormalMB*& box) {
   if (!box) return;
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(box);
+  if (UIWindows* manager = InstanceUIWindows()) manager->PostDeleteWindow(box);
   box = nullptr;
 }
 
 void AnswerFeed(intptr_t button, int refusedMessage, int modeMessage) {
   if (button != kBtnYes) return;
-  if (InstanceUIWindowMgr()->FindWindowById(kWindowIdExchange)) RedChatLine(refusedMessage);
+  if (InstanceUIWindows()->FindWindowById(kWindowIdExchange)) RedChatLine(refusedMessage);
   else SendToMode(modeMessage, kActionFeed);
 }
 
-void ToggleWindow(UIWindowMgr& mgr, int id) {
+void ToggleWindow(UIWindows& mgr, int id) {
   if (!mgr.CloseWindowById(id)) mgr.CreateWindowById(id);
 }
 

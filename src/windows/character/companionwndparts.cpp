@@ -15,7 +15,7 @@
 #include "ui/uiframewnd.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowrectrecord.h"
 
 namespace companion {
@@ -73,7 +73,7 @@ int HomunIntimacyMessage(int32_t intimacy) {
 }
 
 void RedChatLine(int message) {
-  if (UIWindowMgr* manager = InstanceUIWindowMgr())
+  if (UIWindows* manager = InstanceUIWindows())
     manager->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), kRed, 0, 0);
 }
 
@@ -116,7 +116,7 @@ bool UICompanionInfoWnd::TakeCommonMessage(UIWindow* sender, int message, intptr
   m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
   UIRectInfo* record = m_savedRect;
   if (!record) return true;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const int64_t screenWidth = manager ? manager->ScreenWidth() : 0;
   const int64_t screenHeight = manager ? manager->ScreenHeight() : 0;
   // In 64 bits: a saved record holds any values the registry gave.

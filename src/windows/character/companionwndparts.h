@@ -15,7 +15,7 @@ struct CompanionState;
 class UIEditCtrl;
 class UIEditCtrl2;
 class UINormalMB;
-class UIWindowMgr;
+class UIWindows;
 struct UIRectInfo;
 
 namespace companion {
@@ -62,7 +62,7 @@ inline constexpr intptr_t kActionFeed = 1;
 
 // The window opens only while the player has the companion: the context's actor id of it (one of
 // its members) is known.
-UIWindow* OpenWhileKnown(UIWindowMgr& mgr, int id, int32_t CompanionState::*actorId);
+UIWindow* OpenWhileKnown(UIWindows& mgr, int id, int32_t CompanionState::*actorId);
 
 // The name box at (135, y) with the name in it, added to the window.
 UIEditCtrl2* AddNameBox(UIWindow& window, int y, const std::string& name);
@@ -101,7 +101,7 @@ void ForgetFeedBox(UINormalMB*& box);
 void AnswerFeed(intptr_t button, int refusedMessage, int modeMessage);
 
 // Opens the window of the id, or closes it when open (the skill list buttons).
-void ToggleWindow(UIWindowMgr& mgr, int id);
+void ToggleWindow(UIWindows& mgr, int id);
 
 }  // namespace companion
 

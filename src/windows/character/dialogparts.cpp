@@ -7,7 +7,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 CharacterDialogState CharacterDialogs;
@@ -52,7 +52,7 @@ void DrawMessagePanel(UIWindow& window) { window.DrawBitmap(0, 0, InterfacePictu
 CBitmapRes* InterfacePicture(const std::string& name) { return LoadUIBitmap(std::string(kUIFolder) + name); }
 
 void AskItemAmount(int32_t purpose, intptr_t value) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   windows->OpenAndRaise(kWindowIdItemDropCount, 1);  // its answer does not tell whether it opened
   if (UIWindow* amount = windows->FindWindowById(kWindowIdItemDropCount))
@@ -60,7 +60,7 @@ void AskItemAmount(int32_t purpose, intptr_t value) {
 }
 
 void ChatLine(const std::string& text, uint32_t colour) {
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
 }
 
 void SendPacket(std::vector<uint8_t> packet) {
@@ -90,13 +90,13 @@ bool TakeConversationPress() {
 }
 
 bool RefusedWhileComposingMail() {
-  if (!InstanceUIWindowMgr()->FindWindowById(kWindowIdMailCompose)) return false;
+  if (!InstanceUIWindows()->FindWindowById(kWindowIdMailCompose)) return false;
   ChatLine(GetMsgString(kMsgMailComposeOpen), kNoticeColour);
   return true;
 }
 
 void FitSavedRect(int32_t* rect, int width, int height, int defaultX, int defaultY) {
-  const UIWindowMgr* manager = InstanceUIWindowMgr();
+  const UIWindows* manager = InstanceUIWindows();
   const bool fits = rect[2] == width && rect[3] == height && rect[0] >= 0 && rect[1] >= 0 &&
                     rect[0] + rect[2] <= manager->ScreenWidth() && rect[1] + rect[3] <= manager->ScreenHeight();
   if (fits) return;

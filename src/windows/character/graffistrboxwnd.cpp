@@ -8,7 +8,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIGraffiStrboxWnd::kWindowId, UIGraffiStrboxWnd);
@@ -20,7 +20,7 @@ void UIGraffiStrboxWnd::OnCreate(int, int) {
   m_edit->m_maxLength = kMaxLength;
   m_edit->SetBackColor(242, 242, 242);
   AddChild(m_edit);
-  InstanceUIWindowMgr()->SetFocus(m_edit);
+  InstanceUIWindows()->SetFocus(m_edit);
   dialogparts::AddOkAndCancel(*this);
   m_enterCommandId = kBtnOk;
 }
@@ -46,9 +46,9 @@ int64_t UIGraffiStrboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t
     const std::string text = m_edit->OwnText();
     Request request{{m_values[0], m_values[1], m_values[2], m_values[3]}, text.c_str()};
     dialogparts::SendToMode(kReqSkillWithText, reinterpret_cast<intptr_t>(&request));
-    InstanceUIWindowMgr()->PostDeleteWindow(this);
+    InstanceUIWindows()->PostDeleteWindow(this);
   } else if (a1 == kBtnCancel) {
-    InstanceUIWindowMgr()->PostDeleteWindow(this);
+    InstanceUIWindows()->PostDeleteWindow(this);
   }
   return 0;
 }

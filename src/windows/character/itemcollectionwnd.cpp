@@ -29,7 +29,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
@@ -113,7 +113,7 @@ bool PlayerHoldsItem(int32_t number) {
 }
 
 UIItemCollectionWnd* CollectionOf(int id) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   return manager ? dynamic_cast<UIItemCollectionWnd*>(manager->FindWindowById(id)) : nullptr;
 }
 
@@ -121,7 +121,7 @@ UIItemCollectionWnd* CollectionOf(int id) {
 // comparison, and every one of them closes the round-box tool tip. The second close finds the first
 // one's slot cleared already, so they stop after one round. (The steps run on a close: a manager
 // that deletes every window at once asks no window, as those it would ask may be gone already.)
-bool CloseWithComparison(UIWindowMgr& mgr, int id) {
+bool CloseWithComparison(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   const int other = id == kWindowIdItemCollection             ? kWindowIdItemCollectionComparison
                     : id == kWindowIdItemCollectionComparison ? kWindowIdItemCollection
@@ -133,7 +133,7 @@ bool CloseWithComparison(UIWindowMgr& mgr, int id) {
 }
 
 // An open comparison takes its set-up value again and shows.
-UIWindow* OpenComparison(UIWindowMgr& mgr, int id) {
+UIWindow* OpenComparison(UIWindows& mgr, int id) {
   UIWindow* open = mgr.GetOpenWindow(id);
   if (!open) return mgr.CreateWindowByRow(id);
   mgr.SendSetUp(id, *open);
@@ -168,7 +168,7 @@ void UIItemCollectionWnd::Move(int x, int y) {
 }
 
 void UIItemCollectionWnd::DockBeside(int mainKind) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   UIWindow* main = manager ? manager->FindWindowById(mainKind) : nullptr;
   if (!main || main == this) return;
   UIWindow::Move(main->GetX() - main->GetWidth(), main->GetY());
@@ -228,7 +228,7 @@ void UIItemCollectionWnd::TakeSetUp(UIRectInfo* record) {
     return;
   }
   m_record = record;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!record || !manager) return;
   const int w = manager->ScreenWidth();
   const int h = manager->ScreenHeight();
@@ -257,7 +257,7 @@ void UIItemCollectionWnd::SetPetEggStatus(int16_t level, int16_t hunger, int16_t
 
 int64_t UIItemCollectionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
@@ -311,7 +311,7 @@ void UIItemCollectionWnd::BuildOptionLines() {
 
 void UIItemCollectionWnd::ShowItem(const CItemRecord& item, intptr_t secondary, intptr_t noComparison) {
   if (secondary == 0 && SameShownItem(item, m_item) && !m_item.m_itemNumber.empty()) {
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(m_kind);
+    if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(m_kind);
     return;
   }
   m_pet.level = -1;
@@ -340,7 +340,7 @@ void UIItemCollectionWnd::ShowItem(const CItemRecord& item, intptr_t secondary, 
     AddViewerLine(FormatMessageText(GetMsgString(kMsgPetEggLine), {GetMsgString(text)}));
   }
   Invalidate();
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager) manager->BringToFront(this);
   if (secondary != 0 && manager) {
     if (UIWindow* change = manager->FindWindowById(kWindowIdItemParamChange))
@@ -384,7 +384,7 @@ void UIItemCollectionWnd::AddExpiryLine() {
 }
 
 void UIItemCollectionWnd::FollowWithComparison(intptr_t secondary, intptr_t noComparison) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager) return;
   CItemRecord* worn = ContextGetEquippedItemForLocation(m_item);
   if (manager->m_itemCompareOn && worn && noComparison == 0) {
@@ -481,7 +481,7 @@ void UIItemCollectionWnd::ShowPetStatus() {
   m_viewer->ResetContent();
   for (const std::string& line : lines) AddViewerLine(line);
   Invalidate();
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->BringToFront(this);
+  if (UIWindows* manager = InstanceUIWindows()) manager->BringToFront(this);
 }
 
 void UIItemCollectionWnd::OpenBook(int32_t button) {
@@ -489,7 +489,7 @@ void UIItemCollectionWnd::OpenBook(int32_t button) {
   CFile file;
   if (file.Open(name.c_str(), 0)) {
     file.Close();
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+    if (UIWindows* manager = InstanceUIWindows()) {
       if (UIWindow* bookWnd = manager->CreateWindowById(kWindowIdBook))
         bookWnd->HandleMessage(this, kWndMsgOpenBook, reinterpret_cast<intptr_t>(m_item.m_itemNumber.c_str()), button,
                                0, 0);
@@ -597,7 +597,7 @@ void UIItemCollectionWnd::OnMouseHover(int x, int y) {
 }
 
 void UIItemCollectionWnd::OnRButtonDown(int x, int y) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   int bx = 0, by = 0;
   const int slot = CardSlotAt(x, y, bx, by);
   if (slot < 0 || !manager) return;

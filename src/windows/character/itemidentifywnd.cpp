@@ -18,7 +18,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 namespace {
@@ -134,7 +134,7 @@ bool UIItemIdentifyWnd::HandleListMessage(int message, intptr_t a1, int64_t& ans
 void UIItemIdentifyWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
   const bool onScreen = rect->x >= 0 && rect->y >= 0 && static_cast<int64_t>(rect->x) + rect->width <= screenWidth &&
@@ -149,7 +149,7 @@ void UIItemIdentifyWnd::TakeSavedRect(UIRectInfo* rect) {
 }
 
 void UIItemIdentifyWnd::CloseSelf() {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(GetId());
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(GetId());
 }
 
 int64_t UIItemIdentifyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -463,14 +463,14 @@ void UISpellListWnd::OnDraw() {
 namespace {
 
 // Closing the egg list tells the mode that no egg was taken.
-bool ClosePetEggList(UIWindowMgr& mgr, int id) {
+bool ClosePetEggList(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   wndparts::SendToMode(kReqSelectPetEgg, -1);
   return result;
 }
 
 // A new spell list always replaces an open one.
-UIWindow* OpenSpellList(UIWindowMgr& mgr, int id) {
+UIWindow* OpenSpellList(UIWindows& mgr, int id) {
   if (UIWindow* open = mgr.GetOpenWindow(id)) {
     mgr.PostDeleteWindow(open);
     mgr.SetKept(id, nullptr);

@@ -19,7 +19,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UICardItemIllustWnd::kWindowId, UICardItemIllustWnd);
@@ -53,11 +53,11 @@ constexpr int kMonsterBodyLess = 38;
 constexpr const char* kMonsterFolder = "npc\\";
 
 void CloseItemView(int id) {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(id);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(id);
 }
 
 void BringItemViewToFront(UIWindow* window) {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->BringToFront(window);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->BringToFront(window);
 }
 
 std::string ItemViewText(intptr_t value) {
@@ -187,7 +187,7 @@ int64_t UIItemParamChangeDisplayWnd::HandleMessage(UIWindow* sender, int message
 void UIItemParamChangeDisplayWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
   const bool valid = rect->width == kWidth && rect->height == kHeight && rect->x >= 0 && rect->y >= 0 &&

@@ -14,7 +14,7 @@
 #include "ui/itemnameruns.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UINotifyLevelUpWnd::kWindowId, UINotifyLevelUpWnd);
 REGISTER_WINDOW(UINotifyJobLevelUpWnd::kWindowId, UINotifyJobLevelUpWnd);
@@ -36,7 +36,7 @@ void UINotifyLevelUpWnd::AddNoticeButton(const char* base) {
 }
 
 UIWindow* UINotifyLevelUpWnd::RaiseWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return nullptr;
   // The request closes this notice (the target's show step): nothing of it is touched after.
   UIWindow* target = windows->CreateWindowById(id);
@@ -48,7 +48,7 @@ int64_t UINotifyLevelUpWnd::HandleMessage(UIWindow* sender, int message, intptr_
                                           intptr_t a4) {
   if (message != kWndMsgCommand) return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   if (a1 != kButtonId) return 0;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* status = windows ? windows->CreateWindowById(kWindowIdStatus) : nullptr;
   if (!status) return 0;
   // A minimised status window is restored by its own minimise button.
@@ -133,7 +133,7 @@ void UINotifyItemObtainWnd::ComposeText() {
 
 void UINotifyItemObtainWnd::OnProcess() {
   if (plat::Clock().Milliseconds() - m_lastUpdate <= kLifeMs) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
 }
 
 // The record the handlers send carries the stack's new total; the strip tells the amount obtained.

@@ -18,7 +18,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UINpcEditDialogWnd::kWindowId, UINpcEditDialogWnd);
@@ -78,7 +78,7 @@ void UINpcEditDialogWnd::MakeControls(int width, int height, int maxBytes, const
   m_edit->SetBackColor(kNpcEditBack, kNpcEditBack, kNpcEditBack);
   m_edit->SetText(text);
   AddChild(m_edit);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_edit);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_edit);
   m_edit->SelectAll();
   AddNamedButton("btn_ok", kBtnOk, width - kNpcOkRight, height - kNpcOkBottom);
   m_npcId = kNoNpc;
@@ -105,7 +105,7 @@ int64_t UINpcEditDialogWnd::HandleMessage(UIWindow* sender, int message, intptr_
       RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kBtnOk && m_edit && m_edit->GetTextLength() > 0) {
         dialogparts::SendToMode(kReqNpcNumber, m_npcId, ReadSignedPrefix(m_edit->GetText()));
-        InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+        InstanceUIWindows()->CloseWindowById(kWindowId);
       }
       return 0;
     case kWndMsgOwnerActor: m_npcId = static_cast<int32_t>(a1); return 0;
@@ -176,7 +176,7 @@ void UINpcTextEditDialogWnd::Submit() {
   const std::string& coded = ownCode.empty() ? tagCode : ownCode;
   dialogparts::SendToMode(kReqNpcTextInput, m_npcId, reinterpret_cast<intptr_t>(text.c_str()),
                           coded.empty() ? 0 : reinterpret_cast<intptr_t>(coded.c_str()));
-  InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+  InstanceUIWindows()->CloseWindowById(kWindowId);
 }
 
 int64_t UINpcTextEditDialogWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

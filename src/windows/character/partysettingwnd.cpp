@@ -14,7 +14,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
@@ -69,7 +69,7 @@ void CurrentOptions(int32_t out[3]) {
 }
 
 void PartyChatLine(int message, uint32_t colour, int kind) {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     mgr->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), colour, kind, 0);
   }
 }
@@ -81,7 +81,7 @@ UIEditCtrl* AddPartyEdit(UIWindow& parent, int width, int x, int y) {
   edit->m_maxLength = UIPartySettingWnd::kPartyNameBytes;
   edit->SetBackColor(230, 230, 230);
   parent.AddChild(edit);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->SetFocus(edit);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->SetFocus(edit);
   return edit;
 }
 
@@ -172,7 +172,7 @@ void UIPartySettingWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 void UIPartySettingWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
   // Checked against this window's own size: the place it saved is the one it opens at again.
@@ -189,7 +189,7 @@ void UIPartySettingWnd::TakeSavedRect(UIRectInfo* rect) {
 
 void UIPartySettingWnd::ClickRadio(UIWindow* sender) {
   if (!MayChange()) {
-    if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+    if (UIWindows* mgr = InstanceUIWindows()) mgr->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
     PartyChatLine(kMsgNotLeader, kPartyChatYellow, kPartyLineKind);
     return;
   }
@@ -205,7 +205,7 @@ void UIPartySettingWnd::ClickRadio(UIWindow* sender) {
 
 void UIPartySettingWnd::Refresh() {
   if (m_layoutOffset == kOffsetAlone) {
-    InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartySetting);
+    InstanceUIWindows()->CloseWindowById(kWindowIdPartySetting);
     return;
   }
   Invalidate();
@@ -214,7 +214,7 @@ void UIPartySettingWnd::Refresh() {
 }
 
 void UIPartySettingWnd::Apply() {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (m_layoutOffset != kOffsetNamed) mgr->CloseWindowById(kWindowIdPartySetting);
   if (PartyMemberCount() == 0) {
     if (m_layoutOffset == kOffsetNamed) {
@@ -244,8 +244,8 @@ int64_t UIPartySettingWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       if (a1 == kOkId) {
         Apply();
       } else if (a1 == kCancelId || a1 == kCloseButtonId) {
-        InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartySetting);
-        InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartySetting2);
+        InstanceUIWindows()->CloseWindowById(kWindowIdPartySetting);
+        InstanceUIWindows()->CloseWindowById(kWindowIdPartySetting2);
       } else if (a1 == kRadioCommand) {
         ClickRadio(sender);
       }
@@ -279,7 +279,7 @@ int64_t UIPartyInvitationToWnd::HandleMessage(UIWindow* sender, int message, int
     if (!name.empty()) wndparts::SendToMode(kReqPartyInvite, reinterpret_cast<intptr_t>(name.c_str()));
     else PartyChatLine(kMsgEmptyInvitee, kPartyChatRed, 0);
   } else if (a1 == kCancelId) {
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
   }
   return 0;
 }
@@ -289,12 +289,12 @@ int64_t UIPartyInvitationToWnd::HandleMessage(UIWindow* sender, int message, int
 namespace {
 
 // The options window is taller with a party to show.
-void SizePartyWindow(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
+void SizePartyWindow(UIWindows&, int, UIWindow&, WindowLayout& layout) {
   layout.height = PartyMemberCount() == 0 ? kHeightAlone : kHeightInParty;
 }
 
 // 207 shares 53's window: closing it closes 53 and always succeeds.
-bool ClosePartyWindow(UIWindowMgr& mgr, int) {
+bool ClosePartyWindow(UIWindows& mgr, int) {
   mgr.CloseWindowById(kWindowIdPartySetting);
   return true;
 }

@@ -8,7 +8,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 
@@ -36,7 +36,7 @@ void UIPasswordWnd::OnCreate(int width, int height) {
   m_passwordEdit->m_maskChar = '*';
   m_passwordEdit->SetText("");
   AddChild(m_passwordEdit);
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_passwordEdit);
+  if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_passwordEdit);
   auto* caption = new UIStaticText();
   caption->Create(width - 2 * kPasswordEditX, kPasswordCaptionHeight);
   caption->Move(kPasswordEditX, kPasswordCaptionY);
@@ -62,9 +62,9 @@ int64_t UIPasswordWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
     // The mode reads the text during the call.
     const std::string password = m_passwordEdit ? m_passwordEdit->GetText() : "";
     wndparts::SendToMode(kReqJoinChatRoom, m_roomId, reinterpret_cast<intptr_t>(password.c_str()));
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
   } else if (a1 == kEscId) {
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
   }
   return 0;
 }

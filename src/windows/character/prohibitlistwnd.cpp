@@ -16,7 +16,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/dialog/smalldialogs.h"
 
@@ -146,7 +146,7 @@ int64_t UIProhibitListWnd::HandleMessage(UIWindow*, int message, intptr_t a1, in
     case kWndMsgSetUp: m_accountId = static_cast<int32_t>(a1); return 0;
     case kWndMsgCommand:
       if (a1 == kBtnClose) {
-        if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
       } else if (a1 == kBtnCommands) {
         OpenCommandList();
       }
@@ -157,7 +157,7 @@ int64_t UIProhibitListWnd::HandleMessage(UIWindow*, int message, intptr_t a1, in
 }
 
 void UIProhibitListWnd::OpenCommandList() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   UIWindow* list = manager ? manager->CreateWindowById(kWindowIdComboBox) : nullptr;
   if (!list) return;
   for (const int text : {kMsgOrderBan, kMsgLiftBan, kMsgShortenBan}) {
@@ -189,7 +189,7 @@ void UIProhibitListWnd::RunCommand(intptr_t row) {
 }
 
 void UIProhibitListWnd::OpenCountWindow(int requestMessage, int caption) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager) return;
   auto* count = new UICntWnd();
   count->Create(kBanCountWidth, kBanCountHeight);

@@ -3,7 +3,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIQuitWnd::kWindowId, UIQuitWnd);
@@ -27,7 +27,7 @@ void UIQuitWnd::OnDraw() { dialogparts::DrawMessagePanel(*this); }
 
 int64_t UIQuitWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (a1) {
     case kCmdCharacterSelect:
       dialogparts::SendToMode(kReqRestart, 1);

@@ -3,7 +3,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIRestartWnd::kWindowId, UIRestartWnd);
@@ -33,7 +33,7 @@ int64_t UIRestartWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
 }
 
 bool RunRestartChoice(int windowId, intptr_t command) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (command) {
     case UIRestartWnd::kCmdRestart:
       dialogparts::SendToMode(kReqRestart, 0);

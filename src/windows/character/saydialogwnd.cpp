@@ -13,7 +13,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 
@@ -67,7 +67,7 @@ void UISayDialogWnd::RemoveButton(int32_t id) {
       std::find_if(m_buttons.begin(), m_buttons.end(), [id](const UIBitmapButton* b) { return b->GetId() == id; });
   if (it == m_buttons.end()) return;
   (*it)->Move(m_w, m_h);
-  InstanceUIWindowMgr()->PostDeleteWindow(*it);
+  InstanceUIWindows()->PostDeleteWindow(*it);
   m_buttons.erase(it);
 }
 

@@ -14,7 +14,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/secondpwdrandom.h"
 
@@ -328,7 +328,7 @@ void UISecondPasswordInputWnd::Reset() {
 void UISecondPasswordInputWnd::Cancel() {
   if (dialogparts::Box(GetMsgString(kMsgCancelQuestion), dialogparts::kBoxYesNo) != kBtnYes) return;
   dialogparts::SendToMode(kModeMsgQuit);
-  InstanceUIWindowMgr()->PostDeleteWindow(this);
+  InstanceUIWindows()->PostDeleteWindow(this);
 }
 
 int64_t UISecondPasswordInputWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -367,11 +367,11 @@ int64_t UISecondPasswordInputWnd::HandleMessage(UIWindow* sender, int message, i
 
 // ---- The window manager's steps ----
 
-void UISecondPasswordInputWnd::PlaceKeypad(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void UISecondPasswordInputWnd::PlaceKeypad(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   mgr.PlaceKeypad(layout.x, layout.y);
 }
 
-void UISecondPasswordInputWnd::SetUpKeypad(UIWindowMgr&, int id, UIWindow& window) {
+void UISecondPasswordInputWnd::SetUpKeypad(UIWindows&, int id, UIWindow& window) {
   auto* keypad = dynamic_cast<IKeypadWindow*>(&window);
   if (!keypad) return;
   keypad->Setup(static_cast<int32_t>(ContextLogin()->secondPasswordSeed));

@@ -14,7 +14,7 @@
 
 class UIBitmapButton;
 class UIStaticText;
-class UIWindowMgr;
+class UIWindows;
 struct WindowLayout;
 
 class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadWindow {
@@ -63,8 +63,8 @@ class UISecondPasswordInputWnd : public UIStorePasswordInputWnd, public IKeypadW
 
   // The window manager's steps of both keypads: placed at random in the screen's lower right part,
   // and set up with the server's seed in the id's mode at every show.
-  static void PlaceKeypad(UIWindowMgr& mgr, int id, UIWindow& window, WindowLayout& layout);
-  static void SetUpKeypad(UIWindowMgr& mgr, int id, UIWindow& window);
+  static void PlaceKeypad(UIWindows& mgr, int id, UIWindow& window, WindowLayout& layout);
+  static void SetUpKeypad(UIWindows& mgr, int id, UIWindow& window);
 
  protected:
   // The packets of the kind: stage 0's confirm and the agreeing new PINs'.

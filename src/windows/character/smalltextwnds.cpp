@@ -9,7 +9,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/listbox.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIToolTipWnd::kWindowId, UIToolTipWnd);
@@ -63,7 +63,7 @@ void UIToolTipWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
 int64_t UIToolTipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   if (a1 == kBtnOk || a1 == kBtnCancel) {
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->PostDeleteWindow(this);
+    if (UIWindows* manager = InstanceUIWindows()) manager->PostDeleteWindow(this);
   }
   return 0;
 }
@@ -78,7 +78,7 @@ void UISkillNameChangeWnd::OnCreate(int width, int height) {
   m_edit->SetBackColor(kRenameFieldGrey, kRenameFieldGrey, kRenameFieldGrey);
   AddChild(m_edit);
   m_edit->SetText("");
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_edit);
+  if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_edit);
   m_edit->SelectAll();
   dialogparts::AddDialogButton(*this, kBtnOk, width - kRenameOkFromRight, height - kRenameOkFromBottom, "btn_ok");
   m_skillId = kNoSkill;
@@ -107,7 +107,7 @@ void UISkillNameChangeWnd::TakeSkill(int32_t skillId) {
   m_skillName = ::GetSkillName(skillId);
   if (!m_edit) return;
   m_edit->SetText(m_skillName.c_str());
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_edit);
+  if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_edit);
   m_edit->SelectAll();
 }
 
@@ -118,5 +118,5 @@ void UISkillNameChangeWnd::Confirm() {
     plat::LogTrace("game: skill %d renamed to a name of %zu bytes", static_cast<int>(m_skillId), name.size());
     dialogparts::SendToMode(kModeMsgRenameSkill, m_skillId, wndparts::TextArg(name.c_str()));
   }
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
 }

@@ -16,7 +16,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 
@@ -68,7 +68,7 @@ std::string StatusPicture(const char* name) { return std::string(kUIFolder) + "b
 std::string StatusPair(int32_t a, int32_t b) { return std::to_string(a) + " + " + std::to_string(b); }
 
 // The status window closes the level-up notice.
-void CloseLevelUpNotice(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyLevelUp); }
+void CloseLevelUpNotice(UIWindows& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyLevelUp); }
 
 }  // namespace
 
@@ -128,7 +128,7 @@ void UIStatusWnd::Raise(int stat) {
 void UIStatusWnd::ToggleMinimize() {
   const int before = m_h;
   Resize(m_w, IsMinimized() ? m_restoreHeight : kValueTop);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   windows->RememberWindowRect(this);
   windows->BringToFront(this);
   if (m_h != before) windows->GetSnapMgr().OnWindowResized(this, 0, m_h - before, kStatusSnapBelow);
@@ -137,7 +137,7 @@ void UIStatusWnd::ToggleMinimize() {
 void UIStatusWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   CheckRectRule("UIStatusWnd", *record, windows->ScreenWidth(), windows->ScreenHeight());
   if (record->height != m_restoreHeight) HandleMessage(nullptr, kWndMsgCommand, kMinimizeButtonId, 0, 0, 0);
   HandleMessage(nullptr, kWndMsgRefreshStatus, 0, 0, 0, 0);
@@ -152,7 +152,7 @@ int64_t UIStatusWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, i
     case kWndMsgRefreshStatus: PlaceRaiseButtons(); return 0;
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
-        InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+        InstanceUIWindows()->CloseWindowById(kWindowId);
         return 0;
       }
       if (a1 == kMinimizeButtonId) {

@@ -33,7 +33,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 
@@ -74,7 +74,7 @@ void ToGameMode(int message, intptr_t a1, intptr_t a2 = 0) {
 }
 
 void RedChatLine(int messageId) {
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(messageId)),
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(messageId)),
                                           kRedLine, 0, 0);
 }
 
@@ -128,7 +128,7 @@ void UIChatRoomWnd::OnCreate(int w, int h) {
   m_edit->SetBackColor(242, 242, 242);
   m_edit->SetId(kEditId);
   AddChild(m_edit);
-  InstanceUIWindowMgr()->SetFocus(m_edit);
+  InstanceUIWindows()->SetFocus(m_edit);
 
   m_history = new UIChatHisBox2();
   m_history->Init(0, 0, w - w / 5 - 3, h - 38, 0);
@@ -171,7 +171,7 @@ int64_t UIChatRoomWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       if (a1 == kBtnOk) SendInputLine();
       else if (a1 == kBtnClose) wndparts::SendToMode(kReqLeaveChatRoom, 0);
       else if (a1 == UIChatHisBox::kMsgExtraText && a2)
-        InstanceUIWindowMgr()->FillChoiceList(reinterpret_cast<const char*>(a2));
+        InstanceUIWindows()->FillChoiceList(reinterpret_cast<const char*>(a2));
       return 0;
     case kWndMsgResize:
       if (a1 == kResizeEdges) ResizeByGrip(static_cast<int>(a2), static_cast<int>(a3));
@@ -257,7 +257,7 @@ void UIChatRoomWnd::SendInputLine() {
     RedChatLine(kMsgEnglishOnly);
     return;
   }
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   PlayerState* context = ContextPlayer();
   const std::string selected = SelectedMember();
   if (!selected.empty() && !line.empty() && line[0] != '/' && selected != context->GetCharacterName()) {
@@ -304,13 +304,13 @@ void UIChatRoomWnd::ResizeByGrip(int width, int height) {
       m_caption->SetTextEllipsis(full.c_str());
     }
   }
-  InstanceUIWindowMgr()->RememberWindowRect(this);
+  InstanceUIWindows()->RememberWindowRect(this);
 }
 
 void UIChatRoomWnd::BindSavedRect(UIRectInfo* record) {
   m_savedRect = record;
   if (!record) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   CheckRectRule("UIChatRoomWnd", *record, manager->ScreenWidth(), manager->ScreenHeight());
   const int x = record->x;
   const int y = record->y;
@@ -346,7 +346,7 @@ std::string UIChatRoomWnd::SelectedMember() const {
 }
 
 void UIChatRoomWnd::OpenMemberMenu() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   m_menuEntries.clear();
   if (manager->FindWindowById(kWindowIdMenu)) manager->CloseWindowById(kWindowIdMenu);
   const std::string own = ContextPlayer()->GetCharacterName();
@@ -395,7 +395,7 @@ void UIChatRoomWnd::RunMenuChoice(size_t index) {
   if (index >= m_menuEntries.size()) return;
   const std::string selected = SelectedMember();
   const auto name = reinterpret_cast<intptr_t>(selected.c_str());
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (m_menuEntries[index].m_id) {
     case kMenuKick:
       if (!selected.empty()) ToGameMode(kReqChatRoomKick, name);

@@ -10,7 +10,7 @@
 #include "ui/controls/chathisbox.h"
 #include "ui/uirectinfo.h"
 #include "ui/uistaterecords.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/uichatroomwnd.h"
 
 GameChatRoomState GameChatRoom;
@@ -59,7 +59,7 @@ UIStateRecords UIChatRoomWnd::GetStateRecords() {
 
 void UIChatRoomWnd::Restore(std::span<const uint8_t> block) {
   if (block.size() < 6 || LoadLE16(block.data()) != kTagBegin) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   manager->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   manager->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgRoomMade)), kRoomMadeColor, 0,
                             0);

@@ -20,7 +20,7 @@
 #include "ui/controls/chateditctrl.h"
 #include "ui/draggeditem.h"
 #include "ui/uihooks.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 namespace {
@@ -90,7 +90,7 @@ void UIEquipWnd::OnDrop(int x, int y, const void* item) {
     TellMode(kReqEndDrag, 0, 0);
     return;
   }
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!item || (manager && manager->FindWindowById(kWindowIdExchange))) return UIFrameWnd::OnDrop(x, y, item);
   const auto& fields = static_cast<const UIDraggedItem*>(item)->fields;
   const int32_t kind = fields.words[kDragKind];
@@ -181,7 +181,7 @@ void UIEquipWnd::OnLButtonDown(int x, int y) {
   }
   // Only identified items have a link to give; the focused input decides where it goes.
   if (plat::Window().IsKeyDown(VK_SHIFT) && record.m_isIdentified) {
-    UIWindowMgr* manager = InstanceUIWindowMgr();
+    UIWindows* manager = InstanceUIWindows();
     if (manager && manager->GetFocus()) InsertItemLinkIntoFocus(record);
   }
 }
@@ -202,7 +202,7 @@ void UIEquipWnd::OnRButtonDown(int x, int y) {
   CItemRecord record;
   HitTestRow(record, x, y);
   if (record.m_index == 0) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (UIWindow* detail = manager ? manager->CreateWindowById(kWindowIdItemCollection) : nullptr)
     detail->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
 }

@@ -28,7 +28,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowopentrace.h"
 #include "ui/windowparts.h"
@@ -80,7 +80,7 @@ bool EquipHasCart() {
 std::string EquipUiPath(const char* rest) { return std::string(kUIFolder) + rest; }
 
 // Window 139 shows another character's equipment: the view mode is set before Create.
-void MakeViewedEquipWindow(UIWindowMgr&, int, UIWindow& window, WindowLayout&) {
+void MakeViewedEquipWindow(UIWindows&, int, UIWindow& window, WindowLayout&) {
   if (auto* equip = dynamic_cast<UIEquipWnd*>(&window)) equip->m_secondSource = 1;
 }
 
@@ -240,7 +240,7 @@ void UIEquipWnd::PlaceReleaseButtons() {
 }
 
 void UIEquipWnd::Release() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (manager && manager->FindWindowById(kWindowIdMerchantItemMyShop)) {
     wndparts::SendToMode(kEquipChatLinePrepare);
     wndparts::SendToMode(kEquipChatLine, wndparts::TextArg(GetMsgString(kMsgCloseShopFirst)), kChatRed);
@@ -273,7 +273,7 @@ void UIEquipWnd::Release() {
 }
 
 void UIEquipWnd::ToggleCartItems() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager || manager->FindWindowById(kWindowIdMergeItem)) return;
   if (manager->FindWindowById(kWindowIdMerchantItem)) {
     manager->CloseWindowById(kWindowIdMerchantItem);
@@ -289,7 +289,7 @@ void UIEquipWnd::ToggleMinimise() {
     m_restoreHeight = m_h;
     Resize(m_w, kMinimisedHeight);
   }
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+  if (UIWindows* manager = InstanceUIWindows()) {
     manager->RememberWindowRect(this);
     manager->BringToFront(this);
   }
@@ -316,7 +316,7 @@ void UIEquipWnd::ChangePage(int32_t page) {
 
 void UIEquipWnd::TakeSavedRect(UIRectInfo* record) {
   m_record = record;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!record || !manager) return;
   CheckRectRule("UIEquipWnd", *record, manager->ScreenWidth(), manager->ScreenHeight(), s_equipSetPanelFlag);
   if (record->height != record->orgHeight && s_equipSetPanelFlag == 0) {
@@ -356,7 +356,7 @@ int64_t UIEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
     case kWndMsgCommand:
       switch (a1) {
         case kCloseButtonId:
-          if (UIWindowMgr* manager = InstanceUIWindowMgr())
+          if (UIWindows* manager = InstanceUIWindows())
             manager->CloseWindowById(m_secondSource ? kWindowIdViewedEquip : kWindowIdEquip);
           return 0;
         case kMinimizeButtonId: ToggleMinimise(); return 0;

@@ -17,7 +17,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/mapchat/newchatwnd.h"
 
@@ -62,7 +62,7 @@ void UIExchangeWnd::OnCreate(int, int height) {
   m_moneyEdit->SetBackColor(kTradeMoneyGrey, kTradeMoneyGrey, kTradeMoneyGrey);
   m_moneyEdit->SetText("0");
   AddChild(m_moneyEdit);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_moneyEdit);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_moneyEdit);
   m_moneyEdit->SelectAll();
   m_screenshotBox = new UICheckBox();
   m_screenshotBox->Create(kTradeCheckWidth, kTradeCheckHeight);
@@ -89,7 +89,7 @@ void UIExchangeWnd::LayoutButtons() {
 
 void UIExchangeWnd::DropMoneyEdit() {
   if (!m_ownLocked || !m_moneyEdit) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && windows->GetFocus() == m_moneyEdit) windows->SetFocus(nullptr);
   m_moneyEdit->Move(kTradeGoneX, kTradeGoneY);
   m_moneyEdit = nullptr;

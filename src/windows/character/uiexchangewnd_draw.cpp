@@ -17,7 +17,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/skinmgr.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uiexchangewnd.h"
 
@@ -159,7 +159,7 @@ void UIExchangeWnd::OnMouseHover(int x, int y) {
 
 void UIExchangeWnd::OnRButtonDown(int x, int y) {
   const CItemRecord* item = ItemAt(x, y);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!item || !windows) return;
   const CItemRecord shown = *item;  // the detail window may change the lists while it opens
   if (UIWindow* detail = windows->CreateWindowById(kWindowIdItemCollection))

@@ -10,7 +10,7 @@
 #include "core/text/textutil.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uiexchangewnd.h"
 
@@ -82,7 +82,7 @@ void UIExchangeWnd::CheckMoneyEdit() {
     if (!m_moneyEdit) return;
     m_moneyEdit->SetText(m_lastValidMoney.c_str());
     m_moneyTextLength = static_cast<int32_t>(m_lastValidMoney.size());
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_moneyEdit);
+    if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_moneyEdit);
     return;
   }
   int64_t value = TradeMoneyValue(digits);

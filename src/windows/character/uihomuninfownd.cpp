@@ -15,7 +15,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/companionwndparts.h"
 #include "windows/content/uinormalmb.h"
 
@@ -36,7 +36,7 @@ constexpr companion::PictureButton kHomunButtons[] = {{UIHomunInfoWnd::kCmdDelet
                                                       {UIHomunInfoWnd::kCmdFeed, "btn_feed", 210, 105},
                                                       {UIHomunInfoWnd::kCmdRename, "btn_rewrite", 232, 21}};
 
-UIWindow* OpenWithHomunculus(UIWindowMgr& mgr, int id) {
+UIWindow* OpenWithHomunculus(UIWindows& mgr, int id) {
   return companion::OpenWhileKnown(mgr, id, &CompanionState::m_homunId);
 }
 
@@ -113,7 +113,7 @@ int64_t UIHomunInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   if (TakeCommonMessage(sender, message, a1)) return 0;
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   RecordCommandValues(*this, a1, a2, a3, a4);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (a1) {
     case kCmdRename: Rename(); break;
     case kCloseButtonId: manager->CloseWindowById(kWindowId); break;
@@ -150,7 +150,7 @@ void UIHomunInfoWnd::Delete() {
 
   // No homunculus now: its hot key opens nothing until the server sends one again.
   context.m_homunId = -1;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   manager->CloseWindowById(kWindowIdHomunSkillList);
   manager->CloseWindowById(kWindowId);
 }

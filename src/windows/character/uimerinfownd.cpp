@@ -12,7 +12,7 @@
 #include "ui/recordedcommand.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/companionwndparts.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr intptr_t kActionDismiss = 2;
 constexpr companion::PictureButton kMerButtons[] = {{UIMerInfoWnd::kCmdDismiss, "btn_fired", 187, 44},
                                                     {UIMerInfoWnd::kCmdSkills, "btn_skill", 232, 44}};
 
-UIWindow* OpenWithMercenary(UIWindowMgr& mgr, int id) {
+UIWindow* OpenWithMercenary(UIWindows& mgr, int id) {
   return companion::OpenWhileKnown(mgr, id, &CompanionState::m_mercId);
 }
 
@@ -100,7 +100,7 @@ int64_t UIMerInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   if (TakeCommonMessage(sender, message, a1)) return 0;
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   RecordCommandValues(*this, a1, a2, a3, a4);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (a1) {
     case kCmdRedraw: Invalidate(); break;
     case kCloseButtonId: manager->CloseWindowById(kWindowId); break;
@@ -116,7 +116,7 @@ void UIMerInfoWnd::Dismiss() {
   companion::SendToMode(kReqMercenaryCommand, kActionDismiss);
   CompanionState& companions = MerInfoCompanions();
   companions.ResetMercCounters();
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   // No mercenary now: its hot key opens nothing until the server sends one again.
   manager->m_hasMercenary = 0;
   companions.m_mercActive = 0;

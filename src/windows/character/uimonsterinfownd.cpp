@@ -18,7 +18,7 @@
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIMonsterInfoWnd::kWindowId, UIMonsterInfoWnd);
@@ -108,7 +108,7 @@ int64_t UIMonsterInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
     return 0;
   }
   if (message == kWndMsgCommand) {
-    if (a1 == kCmdOk) InstanceUIWindowMgr()->PostDeleteWindow(this);
+    if (a1 == kCmdOk) InstanceUIWindows()->PostDeleteWindow(this);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

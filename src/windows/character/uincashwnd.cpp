@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "ui/draggeditem.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UInCashWnd::kWindowId, UInCashWnd);
@@ -184,7 +184,7 @@ void UInCashWnd::OnDraw() {
 }
 
 void UInCashWnd::OnDrop(int x, int y, const void* item) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const auto* drag = static_cast<const UIDraggedItem*>(item);
   if (!drag || (windows && windows->FindWindowById(kWindowIdExchange))) return UIFrameWnd::OnDrop(x, y, item);
   const int32_t kind = drag->fields.words[kCashDragKind];

@@ -29,7 +29,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
@@ -253,7 +253,7 @@ void UInCashWnd::AddButtons(int width, int height) {
 void UInCashWnd::TakePlacement(UIRectInfo* rect) {
   m_placement = rect;
   if (!rect) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0, screenHeight = mgr ? mgr->ScreenHeight() : 0;
   const bool valid = rect->width > 0 && rect->height > 0 && rect->x >= 0 && rect->y >= 0 &&
                      rect->x + int64_t{rect->width} <= screenWidth && rect->y + int64_t{rect->height} <= screenHeight;
@@ -338,7 +338,7 @@ void UInCashWnd::HandleCommand(int32_t id) {
 void UInCashWnd::CloseShop() {
   dialogparts::SendPacket({static_cast<uint8_t>(kPacketCashShopCloseRequest & 0xFF),
                            static_cast<uint8_t>(kPacketCashShopCloseRequest >> 8)});
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
 }
 
 void UInCashWnd::Buy() {
@@ -492,7 +492,7 @@ void UInCashWnd::OnRButtonDown(int x, int y) {
   Hit hit;
   if (!HitEntry(x, y, hit) || hit.cart) return;
   const CItemRecord entry = m_gridList[static_cast<size_t>(hit.index)];
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     description->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&entry), 0, 0, 0);
   }
@@ -519,7 +519,7 @@ int64_t UInCash_CallWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
                                        intptr_t a4) {
   if (message != kWndMsgCommand) return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
   if (a1 != kCmdCall) return 0;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   for (int id : kCashBarterWindows) {
     if (windows && windows->GetOpenWindow(id)) return 0;
   }
@@ -531,7 +531,7 @@ int64_t UInCash_CallWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
 namespace {
 
 // The cash icon shows per the switch "/cashshop" flips, for a new window as for an open one.
-void ShowCashIcon(UIWindowMgr&, int, UIWindow& w) {
+void ShowCashIcon(UIWindows&, int, UIWindow& w) {
   const ChatState* chat = ContextChat();
   w.SetShow(!chat || chat->m_chatSwitches.m_isCashShopShown != 0);
 }

@@ -24,7 +24,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/companionwndparts.h"
 #include "windows/content/uinormalmb.h"
@@ -74,7 +74,7 @@ constexpr FullnessWord kFullnessWords[] = {{10, 667}, {25, 668}, {75, 669}, {90,
 bool IsDisplayJobOfFirstBand(int32_t job) { return job >= 4050 && job <= 4052; }
 bool HasPicture(int32_t job) { return (job >= 1001 && job <= 3998) || (job >= 20021 && job <= 31999); }
 
-UIWindow* OpenWithPet(UIWindowMgr& mgr, int id) { return companion::OpenWhileKnown(mgr, id, &CompanionState::m_petId); }
+UIWindow* OpenWithPet(UIWindows& mgr, int id) { return companion::OpenWhileKnown(mgr, id, &CompanionState::m_petId); }
 
 using companion::Context;
 
@@ -203,7 +203,7 @@ int64_t UIPetInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   if (a1 == kCmdRename || a1 == kCloseButtonId) RecordCommandValues(*this, a1, a2, a3, a4);
   switch (a1) {
     case kCmdRename: Rename(); break;
-    case kCloseButtonId: InstanceUIWindowMgr()->CloseWindowById(kWindowId); break;
+    case kCloseButtonId: InstanceUIWindows()->CloseWindowById(kWindowId); break;
     case kCmdCommands: OpenCommandList(); break;
     case kCmdFeedAnswer: OnFeedAnswer(a2); break;
     default: break;
@@ -223,7 +223,7 @@ int32_t UIPetInfoWnd::EggItemNumber() const {
 }
 
 void UIPetInfoWnd::OpenCommandList() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   UIWindow* list = manager->CreateWindowById(kWindowIdComboBoxId);
   if (!list) return;
   for (const CommandEntry& entry : kFixedCommands)
@@ -257,7 +257,7 @@ void UIPetInfoWnd::OpenCommandList() {
 }
 
 void UIPetInfoWnd::OnCommand(int32_t command, intptr_t value) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   for (const PetAction& action : kPetActions) {
     if (action.command != command) continue;
     companion::SendToMode(kReqPetCommand, action.action);

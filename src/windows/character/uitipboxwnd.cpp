@@ -23,7 +23,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/tipofthedaywnd.h"
@@ -346,7 +346,7 @@ int64_t UITipboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, i
       m_showAtStartup = static_cast<int32_t>(a2);
       StoreShowTipsAtStartup(m_showAtStartup);
       return 0;
-    case kCloseButtonId: InstanceUIWindowMgr()->CloseWindowById(kWindowId); return 0;
+    case kCloseButtonId: InstanceUIWindows()->CloseWindowById(kWindowId); return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
@@ -419,7 +419,7 @@ void UITipboxWnd::ShowTip(int32_t tip) {
 }
 
 bool ShowTipInTipbox(int32_t tip) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* box = windows ? dynamic_cast<UITipboxWnd*>(windows->CreateWindowById(UITipboxWnd::kWindowId)) : nullptr;
   if (!box) return false;
   box->ShowTip(tip);

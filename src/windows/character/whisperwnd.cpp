@@ -30,7 +30,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/popupmenu.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowopentrace.h"
 #include "ui/windowparts.h"
@@ -60,7 +60,7 @@ constexpr std::string_view kWhisperItemLink = "<ITEML>";
 constexpr const char* kWhisperCopiedLine = "C-Code copied to clipboard";
 
 void WhisperChatLine(const char* text, uint32_t colour) {
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text),
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text),
                                           static_cast<intptr_t>(colour), 0, 0);
 }
 
@@ -97,7 +97,7 @@ void UIWhisperWnd::OnCreate(int width, int height) {
   m_edit->SetBackColor(255, 0, 255);
   m_edit->SetTextColor(255, 255, 255, -1);
   AddChild(m_edit);
-  InstanceUIWindowMgr()->SetFocus(m_edit);
+  InstanceUIWindows()->SetFocus(m_edit);
   m_edit->SetId(kEditId);
 
   m_history = new UIChatHisBox2();
@@ -143,7 +143,7 @@ void UIWhisperWnd::DrawBackPanel() {
 
 void UIWhisperWnd::SaveLayout() {
   if (m_savedRect) *m_savedRect = UIWindowRect{m_x, m_y, m_w, m_h};
-  InstanceUIWindowMgr()->ForgetWhisperWindow(m_partner);
+  InstanceUIWindows()->ForgetWhisperWindow(m_partner);
   TraceWindowClosed(kWindowIdWhisper);
 }
 
@@ -162,13 +162,13 @@ void UIWhisperWnd::ResizeByGrip(int width, int height) {
     }
     if (m_closeButton) m_closeButton->Move(width - kSystemButtonStep, kSystemButtonTop);
   }
-  InstanceUIWindowMgr()->RememberWindowRect(this);
+  InstanceUIWindows()->RememberWindowRect(this);
 }
 
 void UIWhisperWnd::TakeSavedRect(UIWindowRect* record) {
   m_savedRect = record;
   if (!record) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!WhisperRectUsable(*record, manager->ScreenWidth(), manager->ScreenHeight()))
     *record = UIWindowRect{kDefaultX, kDefaultY, kWidth, kHeight};
   ResizeByGrip(record->width, record->height);
@@ -191,7 +191,7 @@ void UIWhisperWnd::AddLine(const char* text, intptr_t selector) {
 
 void UIWhisperWnd::SendLine() {
   if (!m_edit) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const char* typedText = m_edit->GetText();
   const std::string typed = typedText ? typedText : "";
   // Links come only from the item tags, never typed by hand.
@@ -240,7 +240,7 @@ void UIWhisperWnd::SendLine() {
 void UIWhisperWnd::OnRButtonUp(int, int) { HandleMessage(this, kWndMsgContextMenu, 0, 0, 0, 0); }
 
 void UIWhisperWnd::OpenMenu() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   m_menuEntries.clear();
   if (manager->FindWindowById(kWindowIdMenu)) manager->CloseWindowById(kWindowIdMenu);
   m_menuEntries.emplace_back(GetMsgString(kMsgSaveLog), kMenuSaveLog);
@@ -258,7 +258,7 @@ void UIWhisperWnd::OnLButtonDblClk(int, int y) {
 
 void UIWhisperWnd::CopyPartnerCode() {
   if (!plat::Window().SetClipboardText(m_partnerCode)) return;
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   WhisperChatLine(kWhisperCopiedLine, kCopiedColour);
 }
 
@@ -278,7 +278,7 @@ int64_t UIWhisperWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     case kWndMsgPageDown: PageListBox(this, m_history, message); return 0;
     case kWndMsgCommand:
       if (a1 == kCmdSend) SendLine();
-      else if (a1 == kCmdClose) InstanceUIWindowMgr()->PostDeleteWindow(this);
+      else if (a1 == kCmdClose) InstanceUIWindows()->PostDeleteWindow(this);
       return 0;
     case kWndMsgResize:
       if (a1 == UIResizer::kEdgeBottomRight) ResizeByGrip(static_cast<int>(a2), static_cast<int>(a3));

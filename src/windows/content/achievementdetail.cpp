@@ -20,7 +20,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uicolors.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/achievementlist.h"
 #include "windows/content/achievementwnd.h"
@@ -129,7 +129,7 @@ void UIToolTipBitmapWnd::OnRButtonDown(int x, int y) {
   CItemRecord item;
   item.SetItemNumber(m_itemId);
   item.m_isIdentified = 1;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     description->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
   }

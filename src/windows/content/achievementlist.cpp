@@ -10,7 +10,7 @@
 #include "context/achievementprogress.h"
 #include "core/shell/messagenumbers.h"
 #include "ui/controls/uibutton.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/content/achievementwnd.h"
 
 namespace {
@@ -128,11 +128,11 @@ void UIAchListWnd::OnLButtonDown(int x, int y) {
   const int index = y / m_rowHeight + m_offset;
   if (index >= static_cast<int>(m_ids.size())) return;
   Select(index);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetCapture(this);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetCapture(this);
 }
 
 void UIAchListWnd::OnLButtonUp(int, int) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && windows->GetCapture() == this) windows->ReleaseCapture();
 }
 
@@ -147,7 +147,7 @@ int64_t UIAchListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
       const int32_t id = IdAt(static_cast<int>(a1) + m_offset);
       AchievementProgress* progress = ContextAchievements();
       if (id != -1 && progress && progress->ToggleTrackedAchievement(id)) {
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+        if (UIWindows* windows = InstanceUIWindows()) {
           if (UIWindow* tracker = windows->CreateWindowById(kWindowIdAchTracing)) tracker->Invalidate();
         }
       }

@@ -12,7 +12,7 @@
 #include "resources/bitmapres.h"
 #include "ui/controls/uitextbutton.h"
 #include "ui/uicolors.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/content/achievementwnd.h"
 
 namespace {
@@ -268,11 +268,11 @@ void UIAchTab::OnLButtonDown(int x, int y) {
   SetSelection(hit.main, hit.sub);
   UpdateScroll();
   Invalidate();
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetCapture(this);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetCapture(this);
 }
 
 void UIAchTab::OnLButtonUp(int, int) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && windows->GetCapture() == this) windows->ReleaseCapture();
 }
 

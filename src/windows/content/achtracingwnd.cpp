@@ -9,7 +9,7 @@
 #include "ui/controls/uitextbutton.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/content/achievementwnd.h"
 
 REGISTER_WINDOW(UIAchTracingWnd::kWindowId, UIAchTracingWnd);
@@ -111,7 +111,7 @@ void UIAchTracingWnd::SaveLayout() {
 
 int64_t UIAchTracingWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                        intptr_t a4) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (message == kWndMsgSetUp) {
     m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
     if (m_savedRect) {

@@ -5,7 +5,7 @@
 #include "context/mapservicestate.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIViewCameraInfoWnd::kWindowId, UIViewCameraInfoWnd);
 
@@ -26,7 +26,7 @@ std::string CameraLine(const char* label, float value) {
   return line;
 }
 
-void PlaceCameraInfo(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceCameraInfo(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.y = kCameraInfoY;
   if (UIWindow* minimap = mgr.FindWindowById(kWindowIdMiniMap)) {
     layout.x = minimap->GetX();
@@ -35,7 +35,7 @@ void PlaceCameraInfo(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
 }
 
 // Shown per the server's switch, whether new or open again.
-void ShowCameraInfo(UIWindowMgr&, int, UIWindow& w) {
+void ShowCameraInfo(UIWindows&, int, UIWindow& w) {
   const MapServiceState* services = ContextMapServices();
   w.SetShow(services && services->m_isCameraInfoOn);
 }

@@ -24,7 +24,7 @@
 #include "ui/uicolors.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 
@@ -253,7 +253,7 @@ void UICheckAttendanceWnd::OnRButtonDown(int x, int y) {
   if (slot < 0 || slot >= m_rewardDayCount) return;
   const CItemRecord item = RewardItemOfDay(slot + 1);
   if (item.GetItemNumber() == 0) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     description->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
   }
@@ -275,7 +275,7 @@ int64_t UICheckAttendanceWnd::HandleMessage(UIWindow* sender, int message, intpt
           {static_cast<uint8_t>(kPacketAttendanceCheck & 0xFF), static_cast<uint8_t>(kPacketAttendanceCheck >> 8)});
     }
   } else if (message == kWndMsgCommand && a1 == kBtnClose) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

@@ -7,14 +7,14 @@
 #include "data/claninfomgr.h"
 #include "data/msgstringtable.h"
 #include "resources/bitmapres.h"
-#include "ui/windowrectrecord.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIClanInfoManageWnd::kWindowId, UIClanInfoManageWnd);
 
@@ -92,7 +92,7 @@ int64_t UIClanWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
 void UIClanWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindowMgr* manager = InstanceUIWindowMgr();
+  const UIWindows* manager = InstanceUIWindows();
   CheckRectRule("UIClanWnd", *record, manager ? manager->ScreenWidth() : 0, manager ? manager->ScreenHeight() : 0);
   Move(record->x, record->y);
 }
@@ -150,7 +150,7 @@ int64_t UIClanInfoManageWnd::HandleMessage(UIWindow* sender, int message, intptr
   switch (message) {
     case kWndMsgCommand:
       if (a1 != kCloseButtonId) break;
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       return 0;
     case kWndMsgRefresh:
       LoadEmblem();

@@ -16,7 +16,7 @@
 #include "ui/funcdrawwndchar.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "world/world.h"
@@ -205,7 +205,7 @@ int64_t UISecondCostumeWnd::HandleMessage(UIWindow* sender, int message, intptr_
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   switch (a1) {
     case kCloseButtonId:
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       return 0;
     case kTurnRightCommand: Turn(-1); return 0;
     case kTurnLeftCommand: Turn(1); return 0;

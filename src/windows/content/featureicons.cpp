@@ -19,7 +19,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIMileageWnd::kWindowId, UIMileageWnd);
 REGISTER_WINDOW(UIOpenRoulletteWnd::kWindowId, UIOpenRoulletteWnd);
@@ -47,7 +47,7 @@ CBitmapRes* MileageBitmap(int number) {
 }
 
 // The icon takes its background's size; it stands left of the cash icon's place.
-void PlaceMileage(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceMileage(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   const CBitmapRes* background = MileageBitmap(1);
   layout.width = background ? background->GetWidth() : kMileageWidth;
   layout.height = background ? background->GetHeight() : kMileageHeight;
@@ -63,8 +63,8 @@ bool MileageIconShown() {
   const ChatState* chat = ContextChat();
   return !chat || chat->m_chatSwitches.m_isGoldPcShown != 0;
 }
-void ShowMileage(UIWindowMgr&, int, UIWindow& w) { w.SetShow(MileageIconShown()); }
-void ShowRouletteIcon(UIWindowMgr&, int, UIWindow& w) {
+void ShowMileage(UIWindows&, int, UIWindow& w) { w.SetShow(MileageIconShown()); }
+void ShowRouletteIcon(UIWindows&, int, UIWindow& w) {
   const ChatState* chat = ContextChat();
   w.SetShow(!chat || chat->m_chatSwitches.m_isRouletteShown != 0);
 }
@@ -152,7 +152,7 @@ void UIMileageWnd::OnLButtonUp(int, int) {
 }
 
 void UIOpenRoulletteWnd::Press() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && !windows->GetOpenWindow(kWindowIdRoullette)) {
     if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketRouletteOpenRequest);
   }

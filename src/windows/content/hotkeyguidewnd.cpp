@@ -10,7 +10,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIHotkeyGuideWnd::kWindowId, UIHotkeyGuideWnd);
 
@@ -227,7 +227,7 @@ void UIHotkeyGuideWnd::OnDraw() {
 int64_t UIHotkeyGuideWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                         intptr_t a4) {
   if (message == kWndMsgCommand && (a1 == kCloseButtonId || a1 == kCmdKeySettings)) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (!windows) return 0;
     if (a1 == kCmdKeySettings) {
       if (UIWindow* keys = windows->CreateWindowById(kWindowIdKeyBinding)) {

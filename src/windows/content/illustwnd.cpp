@@ -10,7 +10,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIIllustWnd::kWindowId, UIIllustWnd);
 
@@ -31,7 +31,7 @@ void AskNoIllustration() {
 }
 
 // An open illustration is reset to the plain presentation and shows.
-UIWindow* OpenIllustration(UIWindowMgr& mgr, int id) {
+UIWindow* OpenIllustration(UIWindows& mgr, int id) {
   UIWindow* open = mgr.GetOpenWindow(id);
   if (!open) return mgr.CreateWindowByRow(id);
   open->HandleMessage(nullptr, UIIllustWnd::kMsgPresentation, UIIllustWnd::kPresentationReset, 0, 0, 0);
@@ -84,7 +84,7 @@ int64_t UIIllustWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, i
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
         AskNoIllustration();
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->ReleaseCapture();
+        if (UIWindows* windows = InstanceUIWindows()) windows->ReleaseCapture();
       }
       return 0;
     default: break;

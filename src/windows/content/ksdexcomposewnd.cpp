@@ -24,7 +24,7 @@
 #include "ui/draggeditem.h"
 #include "ui/mailsendvalues.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/ksdexeditctrl.h"
@@ -87,7 +87,7 @@ UIStaticText* AddReceiverLine(UIWindow* parent, int y, int width) {
 }
 
 // The letter given up: the server hears it, and what was attached goes back to the inventory.
-bool CloseMailCompose(UIWindowMgr& mgr, int id) {
+bool CloseMailCompose(UIWindows& mgr, int id) {
   InstanceCKesConnection()->SendIdOnly(kPacketMailComposeClose);
   if (HasClientContext()) ContextReleaseMailAttachments();
   return mgr.RunUsualCloseStep(id);
@@ -194,7 +194,7 @@ int64_t UIKsdexComposeWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdClose) {
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       } else if (a1 == kCmdNameCheck) {
         NameCheck();
       } else if (a1 == kCmdSend) {
@@ -336,7 +336,7 @@ void UIKsdexComposeWnd::OnDraw() {
 }
 
 void UIKsdexComposeWnd::OnDrop(int x, int y, const void* item) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows || windows->FindWindowById(kWindowId) != this) {
     UIFrameWnd::OnDrop(x, y, item);
     return;

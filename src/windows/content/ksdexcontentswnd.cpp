@@ -15,7 +15,7 @@
 #include "ui/controls/tagmgr.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/ksdexeditctrl.h"
@@ -39,7 +39,7 @@ constexpr int kLetterBold = 700;
 constexpr uint8_t kLetterNoReply = 8;
 
 // The letter's attachments are copies for reading: the slots empty when it closes.
-bool CloseMailContents(UIWindowMgr& mgr, int id) {
+bool CloseMailContents(UIWindows& mgr, int id) {
   const bool wasOpen = mgr.GetOpenWindow(id) != nullptr;
   const bool result = mgr.RunUsualCloseStep(id);
   if (MailState* slots = ContextMail(); slots && wasOpen) slots->ClearMailAttachments();
@@ -145,7 +145,7 @@ void UIKsdexContentsWnd::OnLButtonDown(int x, int y) {
 void UIKsdexContentsWnd::OnRButtonDown(int x, int y) {
   const int at = GetItemAt(x, y);
   if (at < 0 || m_items[static_cast<size_t>(at)].GetItemNumber() == 0) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     description->HandleMessage(this, kWndMsgShowItemDescription,
                                reinterpret_cast<intptr_t>(&m_items[static_cast<size_t>(at)]), 0, 0, 0);
@@ -224,7 +224,7 @@ void UIKsdexContentsWnd::OnRaruTaken() {
 }
 
 void UIKsdexContentsWnd::Close() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   windows->CloseWindowById(kWindowId);
   if (CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr()) mails->m_currentMailId = 0;
@@ -245,7 +245,7 @@ void UIKsdexContentsWnd::Delete() {
   const int64_t id = mails->m_currentMailId;
   const int32_t tab = mails->m_currentBox;
   wndparts::SendToMode(kReqMailDelete, static_cast<intptr_t>(id), tab);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
 }
 
 void UIKsdexContentsWnd::OnMouseHover(int x, int y) { ksdexpictures::ShowItemBalloon(*this, m_items, x, y); }

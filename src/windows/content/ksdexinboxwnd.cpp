@@ -19,7 +19,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uitextbutton.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/ksdexpictures.h"
@@ -34,7 +34,7 @@ constexpr int kInboxMenuIconButton = 269;
 constexpr int kInboxMenuIconValue = 459;
 
 // The inbox closes the mail icon and tells the menu icons that the mail is read.
-bool CloseMailInbox(UIWindowMgr& mgr, int id) {
+bool CloseMailInbox(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   if (mgr.GetOpenWindow(kWindowIdOpenMailBox)) mgr.CloseWindowById(kWindowIdOpenMailBox);
   if (UIWindow* icons = mgr.FindWindowById(kWindowIdMenuIcon)) {

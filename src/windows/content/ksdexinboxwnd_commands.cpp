@@ -14,7 +14,7 @@
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/ksdexinboxwnd.h"
@@ -40,7 +40,7 @@ bool CarriesSomething(const CKsdexMailRecord& mail) {
 }
 
 void CloseOpenLetter() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr(); windows && windows->GetOpenWindow(kWindowIdMailContents)) {
+  if (UIWindows* windows = InstanceUIWindows(); windows && windows->GetOpenWindow(kWindowIdMailContents)) {
     windows->CloseWindowById(kWindowIdMailContents);
   }
 }
@@ -48,7 +48,7 @@ void CloseOpenLetter() {
 }  // namespace
 
 bool UIKsdexInboxWnd::IsCovered() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows && (windows->GetOpenWindow(kWindowIdMailCompose) || windows->GetOpenWindow(kWindowIdMailContents));
 }
 
@@ -81,7 +81,7 @@ int64_t UIKsdexInboxWnd::HandleCommand(UIWindow* sender, int32_t id, intptr_t va
   switch (id) {
     case kCmdClose:
       dialogparts::SendPacket({static_cast<uint8_t>(kPacket09E9), static_cast<uint8_t>(kPacket09E9 >> 8)});
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       return 0;
     case kCmdDeleteChecked: DeleteChecked(); return 0;
     case kCmdCheckChanged: UpdateBulkButtons(); return 0;

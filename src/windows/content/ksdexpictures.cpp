@@ -12,7 +12,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/uiframewnd.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 namespace ksdexpictures {
@@ -43,7 +43,7 @@ const char* Text(int id) {
 }
 
 void Notice(int id, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(Text(id)), colour, 0, 0);
   }
 }

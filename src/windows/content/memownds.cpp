@@ -10,7 +10,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/content/memofile.h"
 #include "windows/content/minimapwnd.h"
 
@@ -60,7 +60,7 @@ void UIEditctrlWnd::OnCreate(int width, int) {
   m_edit->SetBorderColor(200, 100, 100);
   m_edit->m_tooltip = MemoText(kMsgMemoHover);
   AddChild(m_edit);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_edit);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_edit);
 }
 
 void UIEditctrlWnd::OnDraw() {
@@ -76,7 +76,7 @@ int64_t UIEditctrlWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       return 0;
     case kWndMsgCommand:
       if (a1 == kCmdSave) Save();
-      else if (a1 == kCmdClose && InstanceUIWindowMgr()) InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+      else if (a1 == kCmdClose && InstanceUIWindows()) InstanceUIWindows()->CloseWindowById(kWindowId);
       return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
@@ -85,7 +85,7 @@ int64_t UIEditctrlWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
 // The note joins the file whole; a full map refuses it and the entry stays open, as it does when
 // the file cannot be written.
 void UIEditctrlWnd::Save() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* minimap = windows ? dynamic_cast<UIMiniMapWnd*>(windows->GetOpenWindow(kWindowIdMiniMap)) : nullptr;
   if (!minimap) return;
   MemoFileContents contents = minimap->Memos();
@@ -107,7 +107,7 @@ void UIEditctrlWnd::Save() {
 namespace {
 
 // A memo opens where the pointer was last.
-void PlaceMemoAtPointer(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceMemoAtPointer(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.x = mgr.m_lastMouseX;
   layout.y = mgr.m_lastMouseY;
 }

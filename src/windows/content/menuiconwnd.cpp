@@ -16,7 +16,7 @@
 #include "network/replaymgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/social/entryqueuemgr.h"
@@ -46,7 +46,7 @@ constexpr uint8_t kMenuIconAttendanceValue = 5;
 
 std::string MenuIconPath(const std::string& file) { return std::string(kUIFolder) + kMenuIconFolder + file; }
 
-UIWindowMgr& MenuIconWindows() { return *InstanceUIWindowMgr(); }
+UIWindows& MenuIconWindows() { return *InstanceUIWindows(); }
 
 bool MenuIconOpen(int windowId) { return MenuIconWindows().FindWindowById(windowId) != nullptr; }
 
@@ -167,7 +167,7 @@ void UIMenuIconWnd::OnCreate(int, int) {
 void UIMenuIconWnd::Move(int x, int y) {
   m_x = x;
   m_y = y - kAnchorOverlap;
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->RememberWindowRect(this);
+  if (UIWindows* manager = InstanceUIWindows()) manager->RememberWindowRect(this);
 }
 
 bool UIMenuIconWnd::IsUnfolded() const { return MenuIconOption() == 1; }
@@ -235,7 +235,7 @@ void UIMenuIconWnd::SetFolded(bool folded) {
 }
 
 bool UIMenuIconWnd::ToggleWindow(int windowId) {
-  UIWindowMgr& windows = MenuIconWindows();
+  UIWindows& windows = MenuIconWindows();
   if (windows.FindWindowById(windowId)) {
     windows.CloseWindowById(windowId);
     return false;
@@ -249,7 +249,7 @@ void UIMenuIconWnd::ToggleClearingMark(int windowId, int32_t command) {
 }
 
 void UIMenuIconWnd::RunIcon(int32_t command) {
-  UIWindowMgr& windows = MenuIconWindows();
+  UIWindows& windows = MenuIconWindows();
   switch (command) {
     case kMenuIconStatus: ToggleClearingMark(kWindowIdStatus, command); return;
     case 178: ToggleWindow(kWindowIdEquip); return;

@@ -25,7 +25,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/content/memownds.h"
 
@@ -104,7 +104,7 @@ UICheckBox* AddMiniMapBox(UIWindow* parent, int32_t id, int x, int y, int captio
 }
 
 // The saved record's size, or the default one while the record is not valid.
-void SizeMiniMap(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void SizeMiniMap(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   const UIRectInfo& record = mgr.GetRectInfo(kMiniMapRecord);
   const bool valid = record.width > 0 && record.height > 0;
   layout.width = valid ? record.width : kMiniMapDefaultWidth;
@@ -368,7 +368,7 @@ int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t
       } else if (a1 == kCmdMemberBox) {
         Invalidate();
       } else if (a1 == kCmdClose) {
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       } else if (a1 == kCmdMemo) {
         ArmMemo(true);
       } else if (a1 >= kMemoBase && a1 < kMemoBase + kMemoButtons) {
@@ -431,7 +431,7 @@ int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t
 void UIMiniMapWnd::TakeRecord(UIRectInfo* record) {
   if (!record) return;
   m_record = record;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const int screenW = windows ? windows->ScreenWidth() : 0;
   const int screenH = windows ? windows->ScreenHeight() : 0;
   const bool valid = record->width > 0 && record->height > 0 && record->x >= 0 && record->y >= 0 &&
@@ -474,7 +474,7 @@ void UIMiniMapWnd::OnLButtonDown(int x, int y) {
   // A point at the left edge would be written as x 0, which no reader takes back: it starts at 1.
   MemoEntry().pendingX = std::max(1, x - kMemoHalf);
   MemoEntry().pendingY = y - kMemoHalf;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdEditCtrl);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CreateWindowById(kWindowIdEditCtrl);
 }
 
 void UIMiniMapWnd::ArmMemo(bool armed) {

@@ -14,7 +14,7 @@
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIMinimapZoomWnd::kWindowId, UIMinimapZoomWnd);
@@ -59,7 +59,7 @@ UIBitmapButton* MakeStripButton(UIWindow& parent, int32_t id, const std::string&
   return button;
 }
 
-void ToggleStripWindow(UIWindowMgr& mgr, int id) {
+void ToggleStripWindow(UIWindows& mgr, int id) {
   if (mgr.FindWindowById(id)) mgr.CloseWindowById(id);
   else mgr.CreateWindowById(id);
 }
@@ -134,7 +134,7 @@ int64_t UIMinimapZoomWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
 }
 
 void UIMinimapZoomWnd::Command(intptr_t command, intptr_t a2, intptr_t a3, intptr_t a4) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   switch (command) {
     case kCmdMiniMap:
       if (!mgr) return;

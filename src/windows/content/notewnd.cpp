@@ -7,7 +7,7 @@
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UINoteWnd::kWindowId, UINoteWnd);
 
@@ -34,7 +34,7 @@ constexpr int kNoteWheelStep = 12;
 // The note stands right of the vending set-up, or in the middle without it.
 constexpr int kNoteGap = 5;
 
-void PlaceNote(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceNote(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   if (UIWindow* shop = mgr.FindWindowById(kWindowIdMerchantShopMake)) {
     layout.x = shop->GetX() + shop->GetWidth() + kNoteGap;
     layout.y = shop->GetY();
@@ -119,7 +119,7 @@ void UINoteWnd::OnDraw() {
 
 int64_t UINoteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
     return 0;
   }
   if (message == kWndMsgSetUp) {

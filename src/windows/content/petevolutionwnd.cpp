@@ -18,7 +18,7 @@
 #include "ui/controls/uitextbutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 
@@ -58,7 +58,7 @@ void UIPetEvolutionWnd::OnCreate(int width, int height) {
   const int y = height - ok->GetHeight() - kPetEvoButtonGap;
   ok->Move(width - 2 * ok->GetWidth() - 2 * kPetEvoButtonGap, y);
   cancel->Move(width - cancel->GetWidth() - kPetEvoButtonGap, y);
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+  if (UIWindows* manager = InstanceUIWindows()) {
     Move((manager->ScreenWidth() - width) / 2, (manager->ScreenHeight() - height) / 2);
   }
 }
@@ -136,11 +136,11 @@ void UIPetEvolutionWnd::Evolve() {
   std::optional<std::vector<uint8_t>> request = BuildRequest();
   if (!request) return;
   dialogparts::SendPacket(std::move(*request));
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
 }
 
 void UIPetEvolutionWnd::ShowItemDescription(int32_t itemNumber) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   UIWindow* description = manager ? manager->CreateWindowById(kWindowIdItemCollection) : nullptr;
   if (!description) return;
   CItemRecord item;
@@ -168,7 +168,7 @@ int64_t UIPetEvolutionWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       if (a1 == kCmdEvolve) {
         Evolve();
       } else if (a1 == kCmdCancel || a1 == kCloseButtonId) {
-        if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
       }
       return 0;
     case kWndMsgTextLeftClick: ShowItemDescription(static_cast<int32_t>(a1)); return 0;

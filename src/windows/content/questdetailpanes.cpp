@@ -20,7 +20,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/content/renewdetailquestwnd.h"
 #include "windows/content/renewquestwnd.h"
 
@@ -85,7 +85,7 @@ UINpcSprWnd* MakePaneNpc(const std::string& sprite, const std::string& map, int3
 }
 
 void CloseQuestDetailFromPane() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdRenewDetailQuestInfo);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdRenewDetailQuestInfo);
 }
 
 // The wheel moves an active vertical scroll by 15 pixels a notch.

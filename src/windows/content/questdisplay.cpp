@@ -19,7 +19,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/renewdetailquestwnd.h"
 #include "windows/mapchat/newchatwnd.h"
@@ -74,7 +74,7 @@ std::string QuestTrackerPlainText(UIWindow& window, const std::string& text) {
   plain = window.StripTipboxTags(plain);
   plain = StripItemTags(plain);
   plain = window.StripInfoTags(plain);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const auto* chat = windows ? dynamic_cast<const UINewChatWnd*>(windows->FindWindowById(kWindowIdNewChat)) : nullptr;
   if (chat) plain = chat->ConvertTagText(plain);
   plain = CTagMgr::ExpandNaviLinks(plain);
@@ -181,7 +181,7 @@ void UIQuestDisplay::SaveLayout() {
 
 void UIQuestDisplay::OpenMenu() {
   m_menuEntries.clear();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (windows->FindWindowById(kWindowIdMenu)) SetShow(0);
   if (m_selected >= 0) {
@@ -212,7 +212,7 @@ int64_t UIQuestDisplay::HandleMessage(UIWindow* sender, int message, intptr_t a1
     case kWndMsgSetUp: {
       m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
       if (m_savedRect) {
-        UIWindowMgr* windows = InstanceUIWindowMgr();
+        UIWindows* windows = InstanceUIWindows();
         CheckRectRule("UIQuestDisplay", *m_savedRect, windows ? windows->ScreenWidth() : 0,
                       windows ? windows->ScreenHeight() : 0);
         SetShow(m_savedRect->questDisplay ? 1 : 0);
@@ -230,7 +230,7 @@ namespace {
 // The quest tracker stands this far from the screen's right edge.
 constexpr int kQuestDisplayFromRight = 320;
 
-void PlaceQuestDisplay(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceQuestDisplay(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.x = mgr.ScreenWidth() - kQuestDisplayFromRight;
 }
 

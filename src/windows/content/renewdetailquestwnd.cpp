@@ -15,7 +15,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIRenewDetailQuestInfoWnd::kWindowId, UIRenewDetailQuestInfoWnd);
 
@@ -40,7 +40,7 @@ std::string QuestDetailArt(const char* name) { return std::string(kUIFolder) + k
 CBitmapRes* QuestDetailBitmap(const std::string& path) { return LoadUIBitmap(std::string(GetUIPath(path.c_str()))); }
 
 // The detail stands right of the quest window, or in the middle without it.
-void PlaceQuestDetail(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceQuestDetail(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   if (UIWindow* quest = mgr.FindWindowById(kWindowIdRenewQuest)) {
     layout.x = quest->GetX() + quest->GetWidth();
     layout.y = quest->GetY();
@@ -137,7 +137,7 @@ void UIRenewDetailQuestInfoWnd::OnLButtonDown(int x, int y) {
 int64_t UIRenewDetailQuestInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                                  intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCmdClose) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
     return 0;
   }
   if (message == kWndMsgRefreshData) {
@@ -149,7 +149,7 @@ int64_t UIRenewDetailQuestInfoWnd::HandleMessage(UIWindow* sender, int message, 
 }
 
 void OpenQuestDetail(uint32_t questId, bool recommended) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (auto* detail = dynamic_cast<UIRenewDetailQuestInfoWnd*>(windows->CreateWindowById(kWindowIdRenewDetailQuestInfo)))
     detail->SetQuest(questId, recommended);

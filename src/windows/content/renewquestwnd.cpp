@@ -21,7 +21,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/renewdetailquestwnd.h"
 
@@ -78,9 +78,9 @@ UICheckBox* QuestBookBox(UIWindow& parent, int32_t id, int x, int y, int w, int 
 }
 
 // The quest book closes the quest notice when it shows, and the quest detail when it goes.
-void CloseQuestNoticeForBook(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyQuest); }
+void CloseQuestNoticeForBook(UIWindows& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyQuest); }
 
-bool CloseQuestBook(UIWindowMgr& mgr, int id) {
+bool CloseQuestBook(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   // Only an open detail is closed: closing one records its closing in a replay.
   if (mgr.FindWindowById(kWindowIdRenewDetailQuestInfo)) mgr.CloseWindowById(kWindowIdRenewDetailQuestInfo);
@@ -122,7 +122,7 @@ void UIRenewQuestWnd::OnCreate(int, int) {
   m_tabStrip->Move(0, kQuestBookStripTop);
   AddChild(m_tabStrip);
   m_tabStrip->HandleMessage(this, kWndMsgStateChanged, m_tab, 0, 0, 0);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* tracker = windows ? windows->GetOpenWindow(kWindowIdQuestDisplay) : nullptr;
   if (!tracker && windows) {
     // The tracker is kept, not listed by id: its creation answers no window.
@@ -268,7 +268,7 @@ void UIRenewQuestWnd::UpdateRowControls() {
 }
 
 void UIRenewQuestWnd::ShowDetail(uint32_t questId, bool recommended) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   plat::LogTrace("game: quest detail %u%s", questId, recommended ? " recommended" : "");
   OpenQuestDetail(questId, recommended);
@@ -344,7 +344,7 @@ void UIRenewQuestWnd::OnRowBox(UIWindow* sender, int row, int32_t checked) {
   } else if (tracker && quests) {
     quests->SetQuestSimpleView(questId, checked ? 1 : 0);
     quests->SaveOngoingSimpleViewList();
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (UIWindow* display = windows ? windows->GetOpenWindow(kWindowIdQuestDisplay) : nullptr) display->Invalidate();
   }
 }
@@ -356,7 +356,7 @@ int64_t UIRenewQuestWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
   }
   switch (message) {
     case kWndMsgCommand: {
-      UIWindowMgr* windows = InstanceUIWindowMgr();
+      UIWindows* windows = InstanceUIWindows();
       if (a1 == kCloseButtonId) {
         if (windows) windows->CloseWindowById(kWindowId);
       } else if (a1 == kCmdTracker) {
@@ -390,7 +390,7 @@ int64_t UIRenewQuestWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
           Trace();
           return 0;
         }
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+        if (UIWindows* windows = InstanceUIWindows()) {
           windows->MessageBox(kQuestBookNotFound, kQuestBookBoxOk, 0, 0, 0, UIMessageBox::kKoreanCaption,
                               kQuestBookBoxWidth, kQuestBookBoxHeight, 0);
         }

@@ -25,7 +25,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIConnectTwitterWnd::kWindowId, UIConnectTwitterWnd);
 REGISTER_WINDOW(UIControlRectWnd::kWindowId, UIControlRectWnd);
@@ -78,7 +78,7 @@ constexpr int kSnsButtonBarRows = 1;
 std::atomic<int> g_snsShotCounter{0};
 
 void SnsChatLine(const std::string& text, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
   }
 }
@@ -224,7 +224,7 @@ void UIConnectTwitterWnd::OnCreate(int, int) {
   const CConnectSnsMgr* sns = InstanceCConnectSnsMgr();
   m_link->SetCheckQuiet(sns && sns->IsLinked() ? 1 : 0);
   AddChild(m_link);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_text);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_text);
   // Before the first capture the window stands laid out for the smallest picture.
   Resize(kMinWidth, kMinHeight);
 }
@@ -245,7 +245,7 @@ void UIConnectTwitterWnd::Resize(int width, int height) {
   m_capturePart->Move(m_captureWhole->GetX() + bw + 4, m_captureWhole->GetY());
   m_send->Move(m_captureWhole->GetX() + 2 * bw + 8, m_captureWhole->GetY());
   m_link->Move(GetTextWidth(GetMsgString(kMsgSnsTitle), 0, 0, 12, 0) + 11, H - 20);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     Move((windows->ScreenWidth() - W) / 2, (windows->ScreenHeight() - H) / 2);
   }
   Invalidate();
@@ -313,7 +313,7 @@ void UIConnectTwitterWnd::OnDraw() {
 }
 
 void UIConnectTwitterWnd::StartCapture(int mode) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   SetShow(0);
   auto* overlay = dynamic_cast<UIControlRectWnd*>(windows->CreateWindowById(UIControlRectWnd::kWindowId));
@@ -332,7 +332,7 @@ int64_t UIConnectTwitterWnd::HandleMessage(UIWindow* sender, int message, intptr
     case kCaptureWholeId: StartCapture(UIControlRectWnd::kModeWhole); break;
     case kCapturePartId: StartCapture(UIControlRectWnd::kModePart); break;
     case kCloseButtonId:
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       break;
     case kLinkBoxId:
       if (sender == m_link) OnLinkBox(m_link->IsChecked() != 0);
@@ -447,7 +447,7 @@ void UIControlRectWnd::OnLButtonUp(int x, int y) {
 }
 
 void UIControlRectWnd::Finish(const SnsRect& rect) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   auto* post = dynamic_cast<UIConnectTwitterWnd*>(windows->FindWindowById(UIConnectTwitterWnd::kWindowId));
   if (!post) return;

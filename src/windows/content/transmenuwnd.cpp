@@ -4,7 +4,7 @@
 
 #include "core/shell/messagenumbers.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UITransMenuWnd::kWindowId, UITransMenuWnd);
 
@@ -16,7 +16,7 @@ constexpr uint32_t kTransMenuText = 0xFFFFFF;
 constexpr uint32_t kTransMenuDisabledText = 0x646464;
 
 // An open menu shows again and comes to the front.
-UIWindow* OpenTranslucentMenu(UIWindowMgr& mgr, int id) {
+UIWindow* OpenTranslucentMenu(UIWindows& mgr, int id) {
   UIWindow* open = mgr.GetOpenWindow(id);
   if (!open) return mgr.CreateWindowByRow(id);
   open->SetShow(1);
@@ -110,7 +110,7 @@ void UITransMenuWnd::OnLButtonDown(int, int) {
 int64_t UITransMenuWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                       intptr_t a4) {
   if (message == kWndMsgMenuChosen) {
-    UIWindowMgr* windows = m_choiceTarget != kWindowIdNone ? InstanceUIWindowMgr() : nullptr;
+    UIWindows* windows = m_choiceTarget != kWindowIdNone ? InstanceUIWindows() : nullptr;
     if (UIWindow* target = windows ? windows->FindWindowById(m_choiceTarget) : nullptr) {
       target->HandleMessage(this, kWndMsgMenuChosen, a1, 0, 0, 0);
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/shell/messagenumbers.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 void UINormalMB::Setup(int ownerWindowId, const char* text, int kind, int defaultOk, const char* title, int width,
                        int height, const char* iconBitmap) {
@@ -13,7 +13,7 @@ void UINormalMB::Setup(int ownerWindowId, const char* text, int kind, int defaul
   // Rows as wide as the box holds characters, not the text viewer.
   constexpr double kCharacterWidth = 7.5;
   ShowText(m_displayText, static_cast<int>(width / kCharacterWidth));
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+  if (UIWindows* manager = InstanceUIWindows()) {
     Move(static_cast<int>((manager->ScreenWidth() - width) * 0.5),
          static_cast<int>((manager->ScreenHeight() - height) * 0.5));
   }
@@ -32,7 +32,7 @@ int64_t UINormalMB::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
   m_answered = true;
   const int32_t command = static_cast<int32_t>(a1);
   RecordEvent(command, static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (auto it = m_callbacks.find(command); it != m_callbacks.end() && it->second) {
     it->second(command);
   } else if (m_ownerWindowId != kNoOwner && manager) {

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIVideoWnd::kWindowId, UIVideoWnd);
 
@@ -89,7 +89,7 @@ void UIVideoWnd::OnDraw() {
 }
 
 void UIVideoWnd::AskToStop() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   plat::LogTrace("game: video asks to stop");
   OnStopAnswer(windows->MessageBox(GetMsgString(kMsgStopQuestion), kVideoBoxKindOkCancel, 0, 0, 0,
@@ -99,7 +99,7 @@ void UIVideoWnd::AskToStop() {
 // Every key comes here while the window is open: while its question is asked, Enter and Esc
 // answer the question (the box would never see them otherwise).
 void UIVideoWnd::OnKey(intptr_t key) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* box = windows ? windows->GetModalWindow() : nullptr) {
     if (key == kVideoEnter) box->HandleMessage(nullptr, kWndMsgEnter, 0, 0, 0, 0);
     if (key == kVideoEsc) box->HandleMessage(nullptr, kWndMsgEsc, 0, 0, 0, 0);
@@ -113,7 +113,7 @@ void UIVideoWnd::OnStopAnswer(int answer) {
 }
 
 void UIVideoWnd::Close() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
 }
 
 int64_t UIVideoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {

@@ -5,7 +5,7 @@
 #include "core/shell/messagenumbers.h"
 #include "ui/controls/listbox.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
 
@@ -45,7 +45,7 @@ int64_t UIShowWarpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
     case kWndMsgCommand:
       RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
                   static_cast<int32_t>(a4));
-      if (a1 == kCloseButtonId) InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+      if (a1 == kCloseButtonId) InstanceUIWindows()->CloseWindowById(kWindowId);
       return 0;
     case kWndMsgUp:
     case kWndMsgDown:

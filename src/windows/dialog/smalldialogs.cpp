@@ -11,7 +11,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UITalkboxTrapInputWnd::kWindowId, UITalkboxTrapInputWnd);
@@ -29,7 +29,7 @@ UIEditCtrl* AddEdit(UIWindow& parent, int x, int y, int width, int maxLength, in
   edit->m_maxLength = maxLength;
   edit->SetBackColor(grey, grey, grey);
   parent.AddChild(edit);
-  InstanceUIWindowMgr()->SetFocus(edit);
+  InstanceUIWindows()->SetFocus(edit);
   return edit;
 }
 
@@ -57,7 +57,7 @@ int64_t UICntWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intp
         const char* text = m_edit ? m_edit->GetText() : nullptr;
         wndparts::SendToMode(m_replyMessage, std::atoi(text ? text : ""));
       }
-      InstanceUIWindowMgr()->PostDeleteWindow(this);
+      InstanceUIWindows()->PostDeleteWindow(this);
       return 0;
     case kWndMsgSetText:
       if (m_caption) m_caption->SetText(reinterpret_cast<const char*>(a1), 0);
@@ -97,7 +97,7 @@ int64_t UITalkboxTrapInputWnd::HandleMessage(UIWindow* sender, int message, intp
       if (CModeRunner::CurrentType() == kModeGame)
         wndparts::SendToMode(kReqSkillWithText, reinterpret_cast<intptr_t>(&trap));
     }
-    if (a1 == kBtnOk || a1 == kBtnCancel) InstanceUIWindowMgr()->PostDeleteWindow(this);
+    if (a1 == kBtnOk || a1 == kBtnCancel) InstanceUIWindows()->PostDeleteWindow(this);
     return 0;
   }
   if (message == kMsgSetTrap) {

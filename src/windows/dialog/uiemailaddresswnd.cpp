@@ -8,7 +8,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 namespace {
@@ -35,7 +35,7 @@ void UIEmailAddressWnd::OnCreate(int width, int height) {
   m_edit->SetBackColor(kEmailFieldGrey, kEmailFieldGrey, kEmailFieldGrey);
   AddChild(m_edit);
   m_edit->SetText("");
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->SetFocus(m_edit);
+  if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_edit);
   m_edit->SelectAll();
   AddNamedButton("btn_ok", kBtnOk, width - kEmailOkFromRight, height - kEmailOkFromBottom);
   m_enterCommandId = kBtnOk;
@@ -55,6 +55,6 @@ int64_t UIEmailAddressWnd::HandleMessage(UIWindow* sender, int message, intptr_t
     const std::string text = m_edit->GetText();
     wndparts::SendToMode(kLoginMsgDeletionKey, wndparts::TextArg(text.c_str()));
   }
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->m_modalResult = static_cast<int32_t>(a1);
+  if (UIWindows* manager = InstanceUIWindows()) manager->m_modalResult = static_cast<int32_t>(a1);
   return 0;
 }

@@ -13,7 +13,7 @@
 #include "ui/controls/tab.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/item/itemdrag.h"
 
 namespace {
@@ -173,7 +173,7 @@ void UIItemBaseWnd::ApplyGridSize(int width, int height) {
     }
     UpdateScrollBar();
   }
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
 }
 
 void UIItemBaseWnd::OnMouseWheel(int delta) {

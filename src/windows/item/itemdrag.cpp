@@ -11,7 +11,7 @@
 #include "core/shell/moderunner.h"
 #include "ui/draggeditem.h"
 #include "ui/uihooks.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 void StartItemDrag(int32_t kind, const CItemRecord& record, int32_t count, int32_t extra) {
@@ -49,7 +49,7 @@ CItemRecord RecordOfDrag(const UIDraggedItem& drag) {
 }
 
 bool RefuseDropDuringTrade() {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr || !mgr->FindWindowById(kWindowIdExchange)) return false;
   EndItemDrag();
   return true;

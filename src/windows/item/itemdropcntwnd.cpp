@@ -22,7 +22,7 @@
 #include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/shoplistparts.h"
@@ -87,7 +87,7 @@ constexpr AmountModeRow kAmountModes[UIItemDropCntWnd::kModeCount] = {
     {24, kWindowIdBarterItemPurchase, S::kBarterMarket, false, false, kPurchaseLimit, T::kTyped},
 };
 
-UIWindowMgr* Windows() { return InstanceUIWindowMgr(); }
+UIWindows* Windows() { return InstanceUIWindows(); }
 
 void RefuseInChat(int msgId, const std::string& text) {
   shoplist::RedChatLine(msgId, text.empty() ? nullptr : text.c_str());
@@ -113,7 +113,7 @@ int32_t SourceAmount(AmountSource source, const UIDraggedItem& drag) {
       if (kind == kDragFromStorage) return lists->GetStorageCountOf(index);
       if (kind == kDragFromCart) {
         // The cart gives nothing while the vending set-up is open.
-        UIWindowMgr* mgr = Windows();
+        UIWindows* mgr = Windows();
         if (mgr && mgr->FindWindowById(kWindowIdMerchantShopMake)) return -1;
         return lists->GetMerchantItemCountOf(index);
       }
@@ -144,7 +144,7 @@ int32_t SourceAmount(AmountSource source, const UIDraggedItem& drag) {
 
 void TellDestination(int32_t destination, intptr_t a1) {
   if (destination == kWindowIdNone) return;
-  UIWindowMgr* mgr = Windows();
+  UIWindows* mgr = Windows();
   if (UIWindow* window = mgr ? mgr->FindWindowById(destination) : nullptr) {
     window->HandleMessage(nullptr, UIItemDropCntWnd::kMsgAmountDropped, a1, 0, 0, 0);
   }
@@ -200,7 +200,7 @@ void UIItemDropCntWnd::OnCreate(int width, int) {
 void UIItemDropCntWnd::ResetFromDrag() {
   const UIDraggedItem* drag = ActiveDrag();
   m_amountEdit->SetText(std::to_string(drag ? drag->Count() : 0).c_str());
-  if (UIWindowMgr* mgr = Windows()) mgr->SetFocus(m_amountEdit);
+  if (UIWindows* mgr = Windows()) mgr->SetFocus(m_amountEdit);
   m_amountEdit->SelectAll();
   m_name.clear();
   if (drag && !drag->fields.texts[kDragTextName].empty()) {
@@ -216,7 +216,7 @@ void UIItemDropCntWnd::ResetFromDrag() {
 void UIItemDropCntWnd::SetShow(int visible) {
   const bool wasShown = GetShow() != 0;
   UIFrameWnd::SetShow(visible);
-  UIWindowMgr* mgr = Windows();
+  UIWindows* mgr = Windows();
   if (visible) {
     if (m_amountEdit) ResetFromDrag();
     Invalidate();
@@ -286,7 +286,7 @@ void UIItemDropCntWnd::Confirm(int32_t v, int32_t mode) {
     }
   }
   EndItemDrag();
-  if (UIWindowMgr* mgr = Windows()) mgr->OpenAndRaise(kWindowIdItemDropCount, 0);
+  if (UIWindows* mgr = Windows()) mgr->OpenAndRaise(kWindowIdItemDropCount, 0);
 }
 
 void UIItemDropCntWnd::MoveByRow(const AmountModeRow& row, int32_t v, UIDraggedItem& drag) {
@@ -316,7 +316,7 @@ void UIItemDropCntWnd::MoveToCashShop(int32_t mode, int32_t v, UIDraggedItem& dr
     count = std::min(v, kCashShopLimit);
     if (count == kCashShopLimit) {
       const std::string text = FormatMessageText(GetMsgString(kMsgAmountTooMany), {kCashShopLimit});
-      if (UIWindowMgr* mgr = Windows()) {
+      if (UIWindows* mgr = Windows()) {
         mgr->MessageBox(text.c_str(), 0, 1, 0, 0, UIMessageBox::kKoreanCaption, kAmountBoxWidth, kAmountBoxHeight, 0);
       }
       return;
@@ -345,7 +345,7 @@ void UIItemDropCntWnd::MoveToBarterPurchase(int32_t v, UIDraggedItem& drag) {
   }
   const int32_t m = SourceAmount(S::kBarterMarket, drag);
   if (m != 0) drag.fields.words[kDragWordCount] = std::min(v, m);
-  UIWindowMgr* mgr = Windows();
+  UIWindows* mgr = Windows();
   if (UIWindow* window = mgr ? mgr->FindWindowById(kWindowIdBarterItemPurchase) : nullptr) {
     window->HandleMessage(nullptr, kMsgAmountDropped, v, 0, 0, 0);
   } else {

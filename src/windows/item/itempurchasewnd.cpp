@@ -28,7 +28,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
@@ -38,7 +38,7 @@ REGISTER_WINDOW(kWindowIdItemPurchase, UIItemPurchaseWnd);
 
 namespace {
 // The purchase list brings the parameter-change display.
-void OpenParameterDisplay(UIWindowMgr& mgr, int, UIWindow&) { mgr.CreateWindowById(kWindowIdItemParamChange); }
+void OpenParameterDisplay(UIWindows& mgr, int, UIWindow&) { mgr.CreateWindowById(kWindowIdItemParamChange); }
 }  // namespace
 
 WINDOW_CLOSE_STEP(kWindowIdItemPurchase, shoplist::CloseShopList);
@@ -117,7 +117,7 @@ void UIItemPurchaseWnd::OnCreate(int width, int height) {
   m_pointsEdit->SetBackColor(kPointsEditGrey, kPointsEditGrey, kPointsEditGrey);
   m_pointsEdit->SetText("0");
   AddChild(m_pointsEdit);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->SetFocus(m_pointsEdit);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->SetFocus(m_pointsEdit);
   m_enterCommandId = kCmdPointsEntered;
   AddTotalTitleAndButtons(width, height, kMsgPurchaseTitle, kTotalWidth, "btn_buy");
   AddGrip(width, height, UIResizer::kEdgeBottom);
@@ -185,7 +185,7 @@ bool UIItemPurchaseWnd::Restore(const uint8_t* bytes, size_t length) {
   ReadStateBlock(std::span<const uint8_t>(bytes, length), kRecordBegin, kNoEndTag,
                  [&](uint16_t tag, std::span<const uint8_t>) { ended = ended || tag == kRecordEnd; });
   if (!ended) return false;
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     if (UIWindow* shop = mgr->CreateWindowById(GoodsWindowId())) {
       shop->HandleMessage(nullptr, shoplist::kMsgShopMode, 0, 0, 0, 0);
       shop->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
@@ -259,7 +259,7 @@ int64_t UIItemPurchaseWnd::ClampedPoints(bool withinTotal) {
   int64_t spend = std::max<int64_t>(0, UIItemDropCntWnd::ParseAmount(typed ? typed : ""));
   spend = std::min<int64_t>(spend, balances ? balances->m_freePoints : 0);
   if (withinTotal) spend = std::min<int64_t>(spend, lists ? lists->GetPurchaseTotal() : 0);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (m_pointsEdit) {
     if (mgr) mgr->SetFocus(m_pointsEdit);
     m_pointsEdit->SetText(std::to_string(spend).c_str());
@@ -271,7 +271,7 @@ int64_t UIItemPurchaseWnd::ClampedPoints(bool withinTotal) {
 void UIItemPurchaseWnd::BuyWithPoints() {
   const ItemListState* lists = ContextItemLists();
   const ItemWindowState* balances = ContextItemWindows();
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!lists || !balances || !mgr || lists->GetPurchaseCount() == 0) return;
   const int64_t spend = ClampedPoints(true);
   const int64_t total = lists->GetPurchaseTotal();
@@ -345,7 +345,7 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       } else if (a1 == kCmdPointsEntered) {
         if (m_cashMode) ClampedPoints(false);
       } else if (a1 == kCmdCancel) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        if (UIWindows* mgr = InstanceUIWindows()) {
           mgr->CloseWindowById(kWindowIdItemShop);
           mgr->CloseWindowById(kWindowIdItemPurchase);
         }

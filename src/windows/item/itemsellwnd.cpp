@@ -21,7 +21,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
@@ -86,7 +86,7 @@ void UIItemSellWnd::TakeDrop() {
 }
 
 void UIItemSellWnd::EndShop() {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     mgr->CloseWindowById(ShopId());
     mgr->CloseWindowById(OwnId());
   }
@@ -108,7 +108,7 @@ void UIItemSellWnd::Sell() {
 void UIItemSellWnd::Exchange() {
   const ItemListState* lists = ContextItemLists();
   if (!lists || lists->GetSellCount() == 0) return;
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const int answer = mgr ? mgr->MessageBox(GetMsgString(kMsgExchangeConfirm), kSellBoxYesNo, 1, 0, 0,
                                            UIMessageBox::kKoreanCaption, kSellBoxWidth, kSellBoxHeight, 0)
                          : 0;
@@ -145,7 +145,7 @@ void UIItemSellWnd::Restore(const uint8_t* bytes, size_t length) {
                                         else if (tag == kExchangeKindRecord) kind = StatePayloadInt32(payload, kind);
                                       });
   if (read < 0 || !ended) return;
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     if (UIWindow* shop = mgr->CreateWindowById(ShopId())) {
       shop->HandleMessage(nullptr, shoplist::kMsgShopMode, 1, 0, 0, 0);
       shop->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
@@ -187,7 +187,7 @@ void UIItemSellWnd::OnLButtonDown(int x, int y) {
 
 void UIItemSellWnd::OnLButtonDblClk(int x, int y) {
   if (!SkipShopAmountPrompt) return;
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   UIWindow* shop = mgr ? mgr->FindWindowById(ShopId()) : nullptr;
   if (!shop) return;
   OnLButtonDown(x, y);

@@ -24,7 +24,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/shoplistparts.h"
@@ -65,7 +65,7 @@ constexpr int32_t kTakeBackSell = 1;
 
 std::string UiName(const char* name) { return std::string(kUIFolder) + name; }
 
-UIWindowMgr* ShopWindows() { return InstanceUIWindowMgr(); }
+UIWindows* ShopWindows() { return InstanceUIWindows(); }
 
 }  // namespace
 
@@ -199,7 +199,7 @@ void UIItemShopWnd::OnLButtonDown(int x, int y) {
 
 void UIItemShopWnd::OnLButtonDblClk(int x, int y) {
   if (!m_sellMode || !SkipShopAmountPrompt) return;
-  UIWindowMgr* mgr = ShopWindows();
+  UIWindows* mgr = ShopWindows();
   UIWindow* list = mgr ? mgr->FindWindowById(SellListId()) : nullptr;
   if (!list) return;
   OnLButtonDown(x, y);

@@ -27,7 +27,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
@@ -63,7 +63,7 @@ constexpr int kSubDefaultPlaces[storelists::kCategoryCount][2] = {{210, 50},  {6
                                                                   {210, 360}, {60, 360}, {210, 515}, {60, 515}};
 
 bool StoreRectOnScreen(const UIRectInfo& r, int minWidth, int minHeight) {
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int sw = mgr ? mgr->ScreenWidth() : 0;
   const int sh = mgr ? mgr->ScreenHeight() : 0;
   return r.width >= minWidth && r.height >= minHeight && r.x >= 0 && r.y >= 0 && r.x + r.width <= sw &&
@@ -72,7 +72,7 @@ bool StoreRectOnScreen(const UIRectInfo& r, int minWidth, int minHeight) {
 
 // Closing a category window by id unchecks its box in the storage window (whose command then
 // finds it closed).
-bool CloseCategoryWindow(UIWindowMgr& mgr, int id) {
+bool CloseCategoryWindow(UIWindows& mgr, int id) {
   const bool closed = mgr.RunUsualCloseStep(id);
   if (auto* storage = dynamic_cast<UIItemStoreWnd*>(mgr.FindWindowById(kWindowIdStore))) {
     storage->UncheckCategory(storelists::CategoryOfWindow(id));
@@ -164,7 +164,7 @@ void UIItemStoreListBase::OnLButtonDown(int x, int y) {
 
 void UIItemStoreListBase::OnRButtonDown(int x, int y) {
   const CItemRecord record = RecordInRowAt(x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (record.m_index == 0 || !mgr) return;
   if (!plat::Window().IsKeyDown(VK_MENU)) {
     if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
@@ -214,7 +214,7 @@ void UIItemStoreListBase::TakeDrop(const UIDraggedItem* drag) {
   // The worn ammunition stays where it is; the refusal ends the drag like every other.
   if (drag->Kind() == kDragFromInventory && IsReservedItemDrag(drag->Index())) return EndItemDrag();
   if (drag->Count() == 1) {
-    if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+    if (UIWindows* mgr = InstanceUIWindows()) {
       if (UIWindow* storage = mgr->FindWindowById(kWindowIdStore)) {
         storage->HandleMessage(this, kMsgFinishDrop, 0, 0, 0, 0);
         return;
@@ -222,7 +222,7 @@ void UIItemStoreListBase::TakeDrop(const UIDraggedItem* drag) {
     }
     return EndItemDrag();
   }
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
     if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
       amount->HandleMessage(nullptr, kWndMsgStateChanged, UIItemDropCntWnd::kModeStorage, 0, 0, 0);
@@ -321,7 +321,7 @@ void UIItemStoreSubWnd::ResizeTo(int requestedWidth, int requestedHeight) {
     m_rows = (m_h - kSubBottomRows) / kCell;
     UpdateScrollBar();
   }
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
 }
 
 void UIItemStoreSubWnd::OnDrop(int, int, const void* item) { TakeDrop(static_cast<const UIDraggedItem*>(item)); }
@@ -398,7 +398,7 @@ void UIItemStoreFindWnd::OnDrop(int, int, const void*) {
 int64_t UIItemStoreFindWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                           intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCmdClose) {
-    if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+    if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
     return 0;
   }
   if (message == kMsgSearch) {

@@ -29,7 +29,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/shoplistparts.h"
@@ -92,7 +92,7 @@ constexpr const char* kStoreCategoryBitmaps[storelists::kCategoryCount] = {
     "\xBC\xD2\xBA\xF1", "\xC4\xB3\xBD\xC3",         "\xB9\xE6\xBE\xEE\xB1\xB8", "\xB9\xAB\xB1\xE2",
     "\xC0\xC7\xBB\xF3", "\xC5\xF5\xBB\xE7\xC3\xBC", "\xC4\xAB\xB5\xE5",         "\xB1\xE2\xC5\xB8"};
 
-UIWindowMgr* StoreWindows() { return InstanceUIWindowMgr(); }
+UIWindows* StoreWindows() { return InstanceUIWindows(); }
 
 bool IsSecondStorage() {
   const ItemListState* lists = ContextItemLists();
@@ -202,7 +202,7 @@ void UIItemStoreWnd::UncheckCategory(int category) {
 
 template <class Fn>
 void UIItemStoreWnd::ForEachSatellite(Fn&& fn) const {
-  UIWindowMgr* mgr = StoreWindows();
+  UIWindows* mgr = StoreWindows();
   if (!mgr) return;
   for (int i = 0; i < storelists::kCategoryCount; ++i) {
     if (UIWindow* w = mgr->FindWindowById(storelists::CategoryWindowId(i))) fn(*w);
@@ -244,7 +244,7 @@ void UIItemStoreWnd::SetMaskBit(int category, bool on) {
 }
 
 void UIItemStoreWnd::ToggleCategory(int32_t id, bool checked) {
-  UIWindowMgr* mgr = StoreWindows();
+  UIWindows* mgr = StoreWindows();
   const int category = storelists::CategoryOfWindow(id);
   if (!mgr || category < 0) return;
   if (checked) {
@@ -260,7 +260,7 @@ void UIItemStoreWnd::ToggleCategory(int32_t id, bool checked) {
 
 void UIItemStoreWnd::CloseAll() {
   const int32_t mask = m_savedInfo ? m_savedInfo->subWnd : 0;
-  if (UIWindowMgr* mgr = StoreWindows()) {
+  if (UIWindows* mgr = StoreWindows()) {
     for (int i = 0; i < storelists::kCategoryCount; ++i) mgr->CloseWindowById(storelists::CategoryWindowId(i));
     // The windows open now open again with the next storage.
     if (m_savedInfo) m_savedInfo->subWnd = mask;
@@ -274,7 +274,7 @@ void UIItemStoreWnd::Search() {
   const char* typed = m_searchEdit->GetText();
   const std::string text = typed ? typed : "";
   if (text.empty()) return;
-  UIWindowMgr* mgr = StoreWindows();
+  UIWindows* mgr = StoreWindows();
   auto* find = mgr ? dynamic_cast<UIItemStoreFindWnd*>(mgr->CreateWindowById(kWindowIdItemStoreFind)) : nullptr;
   if (find) {
     find->SetSearchText(text);
@@ -303,7 +303,7 @@ void UIItemStoreWnd::ChooseSort(int32_t choice) {
 }
 
 void UIItemStoreWnd::ResizeHeight(int requested) {
-  UIWindowMgr* mgr = StoreWindows();
+  UIWindows* mgr = StoreWindows();
   const int height = ResizedHeight(requested, mgr ? mgr->ScreenHeight() : 0);
   if (height != m_h) {
     UIFrameWnd::Resize(m_w, height);
@@ -332,7 +332,7 @@ void UIItemStoreWnd::ResizeHeight(int requested) {
 void UIItemStoreWnd::Restore(UIRectInfo* info) {
   m_savedInfo = info;
   if (!info) return;
-  const UIWindowMgr* mgr = StoreWindows();
+  const UIWindows* mgr = StoreWindows();
   const int sw = mgr ? mgr->ScreenWidth() : 0;
   const int sh = mgr ? mgr->ScreenHeight() : 0;
   const bool valid = info->width >= kDefaultWidth && info->height >= kStoreMinHeight && info->x >= 0 && info->y >= 0 &&

@@ -37,7 +37,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
@@ -122,7 +122,7 @@ bool IsOneOf(int32_t type, std::initializer_list<int32_t> types) {
 }
 
 // Closing the inventory clears the marks of new items and tells the menu icons.
-bool CloseInventory(UIWindowMgr& mgr, int id) {
+bool CloseInventory(UIWindows& mgr, int id) {
   if (ItemListState* lists = ContextItemLists()) lists->ClearInventoryFlagB();
   const bool closed = mgr.RunUsualCloseStep(id);
   if (UIWindow* menu = mgr.FindWindowById(kWindowIdMenuIcon)) {
@@ -195,7 +195,7 @@ int UIItemWnd::HeightWithTabs(int requested) const {
 
 void UIItemWnd::BuildBottomControls(int height) {
   const ItemWindowState* locks = ContextItemWindows();
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   m_dropLockCheck = new UICheckBox();
   m_dropLockCheck->Create(kDropLockWidth, kDropLockHeight);
   m_dropLockCheck->SetBitmaps(InventoryPicturePath("item_drop_lock_on.bmp"),
@@ -334,7 +334,7 @@ void UIItemWnd::TraceTabPlaces() const {
 void UIItemWnd::Restore(UIRectInfo* info) {
   m_savedInfo = info;
   if (!info) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int screenHeight = mgr ? mgr->ScreenHeight() : 0;
   const bool valid = info->x >= 0 && info->x <= screenWidth - info->width && info->y >= 0 &&
@@ -379,7 +379,7 @@ void UIItemWnd::ToggleMinimized() {
     height = kTitleHeight;
   }
   UIFrameWnd::Resize(m_w, height);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     mgr->RememberWindowRect(this);
     mgr->BringToFront(this);
   }
@@ -409,7 +409,7 @@ void UIItemWnd::OnDrop(int x, int y, const void* item) {
         HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0);
         return;
       }
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+      if (UIWindows* mgr = InstanceUIWindows()) {
         mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
         if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
           amount->HandleMessage(nullptr, kWndMsgStateChanged, UIItemDropCntWnd::kModeInventory, 0, 0, 0);
@@ -422,13 +422,13 @@ void UIItemWnd::OnDrop(int x, int y, const void* item) {
     case kDragFromSwapSecond: HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0); return;
     case kDragKindRefining:
       // The item dragged back out of the refining window: the window empties.
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+      if (UIWindows* mgr = InstanceUIWindows()) {
         if (auto* refining = dynamic_cast<UIRefiningWnd*>(mgr->FindWindowById(kWindowIdRefining))) refining->ResetAll();
       }
       return EndItemDrag();
     case kDragKindNamedPicture:
       // A material dragged back out of the make process goes back into the inventory.
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+      if (UIWindows* mgr = InstanceUIWindows()) {
         if (UIWindow* process = mgr->FindWindowById(kWindowIdMakeTargetProcess)) {
           process->HandleMessage(this, UIMakeTargetProcessWnd::kMsgReturnMaterial,
                                  reinterpret_cast<intptr_t>(drag->fields.texts[kDragTextName].c_str()), 0, 0, 0);
@@ -451,7 +451,7 @@ void UIItemWnd::FinishDrop() {
       case kDragFromStorage: wndparts::SendToMode(kReqStorageTake, drag->Index(), drag->Count()); break;
       case kDragFromCart: wndparts::SendToMode(kReqCartTake, drag->Index(), drag->Count()); break;
       case kDragFromMail:
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        if (UIWindows* mgr = InstanceUIWindows()) {
           if (UIWindow* compose = mgr->FindWindowById(kWindowIdMailCompose)) {
             compose->HandleMessage(nullptr, kMsgMailAttach, drag->Index(), drag->Count(), 0, 0);
           }
@@ -493,7 +493,7 @@ void UIItemWnd::OnLButtonDblClk(int x, int y) {
 void UIItemWnd::UseOrWear(const CItemRecord& record) {
   const int32_t index = record.m_index;
   const int32_t type = record.m_type;
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (IsOneOf(type, {0, 1, 2})) {
     if (record.GetItemNumber() == kConfirmedUseItem && mgr &&
         mgr->MessageBox(GetMsgString(kMsgConfirmUse), kYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption, kBoxWidth,
@@ -560,14 +560,14 @@ void UIItemWnd::OnRButtonDown(int x, int y) {
     QuickMove(record);
     return;
   }
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
 }
 
 void UIItemWnd::QuickMove(const CItemRecord& record) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const ItemListState* lists = ContextItemLists();
   if (!mgr || !lists) return;
   // Not while an NPC talks.
@@ -611,9 +611,9 @@ int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
       if (a1 == kCmdClose && sender && sender == m_lockNotice) {
         CloseLockNotice();
       } else if (a1 == kCmdClose) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowIdItem);
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdItem);
       } else if (a1 == kCmdCompare) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->m_itemCompareOn = a2 != 0 ? 1 : 0;
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->m_itemCompareOn = a2 != 0 ? 1 : 0;
       } else if (a1 == kCmdDealLock) {
         ToggleDealLock();
       } else if (a1 == kCmdIconNumbers) {

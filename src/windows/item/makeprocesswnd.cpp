@@ -15,7 +15,7 @@
 #include "ui/recordedcommand.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/makewnds.h"
@@ -28,7 +28,7 @@ namespace {
 
 // However the manager closes the process (Esc, a new list, a map change) its materials come back
 // at once: only OK spends them.
-bool CloseMakeProcess(UIWindowMgr& mgr, int id) {
+bool CloseMakeProcess(UIWindows& mgr, int id) {
   if (auto* process = dynamic_cast<UIMakeTargetProcessWnd*>(mgr.FindWindowById(id))) process->ReturnMaterials();
   return mgr.RunUsualCloseStep(id);
 }
@@ -88,7 +88,7 @@ CItemRecord NamedRecord(int32_t itemNumber) {
 void RefreshInventory() { shoplist::RefreshWindow(kWindowIdItem); }
 
 void CloseWindowOfId(int id) {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(id);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(id);
 }
 
 // The name's runs and a message text behind them on one line.

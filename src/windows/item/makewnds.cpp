@@ -15,7 +15,7 @@
 #include "platform/log.h"
 #include "ui/controls/listbox.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/shoplistparts.h"
 
@@ -112,7 +112,7 @@ void UIServiceListWnd::Cancel() {
 }
 
 void UIServiceListWnd::CloseSelf() {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(WindowId());
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(WindowId());
 }
 
 void UIServiceListWnd::OnCommand(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
@@ -266,7 +266,7 @@ void UIMakeTargetListWnd::Confirm(size_t row) {
     CloseSelf();
     return;
   }
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   if (UIWindow* process = mgr->CreateWindowById(kWindowIdMakeTargetProcess)) {
     process->HandleMessage(this, UIMakeTargetProcessWnd::kMsgSetTarget, target, 0, 0, 0);

@@ -24,7 +24,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW_WITH(kWindowIdMerchantItemLog, SalesLog, UIMerchantItemLogWnd(UIMerchantItemLogWnd::kModeSales));
@@ -141,7 +141,7 @@ void UIMerchantItemLogWnd::OnMouseHover(int x, int y) {
 
 void UIMerchantItemLogWnd::OnRButtonDown(int x, int y) {
   const CItemRecord record = GetItemAt(x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (record.m_index == 0 || !mgr) return;
   if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
@@ -153,7 +153,7 @@ int64_t UIMerchantItemLogWnd::HandleMessage(UIWindow* sender, int message, intpt
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdClose) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        if (UIWindows* mgr = InstanceUIWindows()) {
           mgr->CloseWindowById(m_logMode == kModePurchases ? kWindowIdMerchantItemLog2 : kWindowIdMerchantItemLog);
         }
       }
@@ -172,7 +172,7 @@ int64_t UIMerchantItemLogWnd::HandleMessage(UIWindow* sender, int message, intpt
         UpdateScrollBar();
       }
       if (m_buttons[0]) m_buttons[0]->Move(m_w - kLogCloseRightLess, m_h - kLogButtonBottomLess);
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+      if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
       return 0;
     }
     case kWndMsgRefreshData: {

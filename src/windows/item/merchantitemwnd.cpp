@@ -31,7 +31,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
@@ -73,7 +73,7 @@ constexpr int kCartDefaultY = 120;
 
 // The cart opens only on a map whose properties allow a shop; before the map properties exist no
 // map does.
-UIWindow* OpenCart(UIWindowMgr& mgr, int id) {
+UIWindow* OpenCart(UIWindows& mgr, int id) {
   const CMapPropertyMgr* properties = InstanceCMapPropertyMgr();
   if (!properties || !properties->GetProperty(ContextInterface()->m_mapPropertyType, kCartMerchantMapProperty)) {
     mgr.OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
@@ -157,7 +157,7 @@ void UIMerchantGridBase::RefillFrom(int32_t (ItemListState::*count)() const,
 void UIMerchantGridBase::RestoreRect(UIRectInfo* info, int defaultX, int defaultY) {
   m_rectInfo = info;
   if (!info) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int sw = mgr ? mgr->ScreenWidth() : 0;
   const int sh = mgr ? mgr->ScreenHeight() : 0;
   if (info->width < kDefaultWidth || info->height < kDefaultHeight || info->x < 0 || info->y < 0 ||
@@ -191,7 +191,7 @@ bool UIMerchantGridBase::ResizeGrid(int requestedWidth, int requestedHeight) {
 void UIMerchantGridBase::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 void UIMerchantGridBase::ShowDescription(const CItemRecord& record) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
@@ -216,12 +216,12 @@ void UIMerchantItemWnd::ResizeTo(int requestedWidth, int requestedHeight) {
   ResizeGrid(requestedWidth, requestedHeight);
   if (m_countText) m_countText->Move(kCartTitleX, m_h - kCartCountBottomLess);
   if (m_closeButton) m_closeButton->Move(m_w - kCartCloseRightLess, kCartCloseY);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
 }
 
 void UIMerchantItemWnd::OnDrop(int, int, const void* item) {
   const auto* drag = static_cast<const UIDraggedItem*>(item);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (RefuseDropDuringTrade()) return;
   if (mgr && (mgr->FindWindowById(kWindowIdSayDialog) || mgr->FindWindowById(kWindowIdChoose))) return EndItemDrag();
   if (!drag || (drag->Kind() != kDragFromInventory && drag->Kind() != kDragFromStorage)) return EndItemDrag();
@@ -250,7 +250,7 @@ void UIMerchantItemWnd::OnLButtonDown(int x, int y) {
   if (y < kTitleHeight) UIFrameWnd::OnLButtonDown(x, y);
   if (ShellState.ReplayPlaybackActive) return;
   const CItemRecord shown = GetItemAt(x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const ItemListState* lists = ContextItemLists();
   if (shown.m_index == 0 || !lists || !mgr || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
   if (shown.m_listByte1 != 0) return;  // a move of it waits for the server
@@ -263,7 +263,7 @@ void UIMerchantItemWnd::OnLButtonDown(int x, int y) {
 
 void UIMerchantItemWnd::OnRButtonDown(int x, int y) {
   const CItemRecord record = GetItemAt(x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (record.m_index == 0 || !mgr) return;
   if (!plat::Window().IsKeyDown(VK_MENU)) return ShowDescription(record);
   if (mgr->FindWindowById(kWindowIdExchange) || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
@@ -284,7 +284,7 @@ int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdClose) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowIdMerchantItem);
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdMerchantItem);
       }
       return 0;
     case kWndMsgResize:

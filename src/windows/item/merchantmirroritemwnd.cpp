@@ -22,7 +22,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/merchantitemwnd.h"
 
@@ -86,7 +86,7 @@ void UIMerchantMirrorItemWnd::OnLButtonDown(int x, int y) {
 
 void UIMerchantMirrorItemWnd::OnRButtonDown(int x, int y) {
   const CItemRecord record = GetItemAt(x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (record.m_index == 0 || !mgr) return;
   if (!plat::Window().IsKeyDown(VK_MENU)) return ShowDescription(record);
   const ItemListState* lists = ContextItemLists();
@@ -116,7 +116,7 @@ void UIMerchantMirrorItemWnd::OnDrop(int, int, const void* item) {
     return;
   }
   if (kind != kFromVendingSetup && kind != kFromSellList) return EndItemDrag();
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
   if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
@@ -142,7 +142,7 @@ void UIMerchantMirrorItemWnd::FinishDrop() {
       case kFromSellList:
         lists->AddMirrorItem(record, m_mirrorMode);
         lists->RemoveVendorPurchase(record);
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        if (UIWindows* mgr = InstanceUIWindows()) {
           if (UIWindow* sell = mgr->FindWindowById(kWindowIdBuyingStoreItemSell)) {
             sell->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
           }
@@ -168,7 +168,7 @@ int64_t UIMerchantMirrorItemWnd::HandleMessage(UIWindow* sender, int message, in
     case kWndMsgResize:
       if (a1 == UIResizer::kEdgeBottomRight) {
         ResizeGrid(static_cast<int>(a2), static_cast<int>(a3));
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
       }
       return 0;
     case kWndMsgRefreshData: Refresh(); return 0;

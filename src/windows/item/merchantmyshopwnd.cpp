@@ -30,8 +30,9 @@
 #include "ui/recordedcommand.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
+#include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/merchantvendorwnds.h"
 
@@ -152,7 +153,7 @@ void UIMerchantItemMyShopWnd::ShowCloseShopButton() {
 }
 
 void UIMerchantItemMyShopWnd::Close() {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   ItemListState* lists = ContextItemLists();
   if (!m_closed) wndparts::SendToMode(m_mode == kModeBuyingStore ? kReqCloseBuyingStore : kReqCloseVending);
   wndparts::SendToMode(kReqCloseShopWindows);
@@ -174,7 +175,7 @@ void UIMerchantItemMyShopWnd::EndShop() {
   if (!wndparts::AskYesNo(GetMsgString(kMsgOwnEndShopAsk))) return;
   wndparts::SendToMode(kReqRequestA80, m_ownerId);
   wndparts::SendToMode(kReqCloseShopWindows);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(WindowId());
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(WindowId());
 }
 
 void UIMerchantItemMyShopWnd::SetLimit(uint32_t raru) {
@@ -211,7 +212,7 @@ int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, in
       return 0;
     case kWndMsgResize:
       if (ResizeGrid(static_cast<int>(a2), static_cast<int>(a3))) PlaceBottomChildren();
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+      if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
       return 0;
     case kWndMsgRefreshData: RefillFrom(&ItemListState::GetMyShopCount, &ItemListState::GetMyShopItemAt); return 0;
     case kWndMsgOwnerActor: m_ownerId = static_cast<uint32_t>(a1); return 0;

@@ -38,7 +38,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uistaterecords.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/itembasewnd.h"
@@ -212,7 +212,7 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
   m_titleEdit->SetBackColor(kBackLight, kBackLight, kBackLight);
   AddChild(m_titleEdit);
   m_titleEdit->SetText("");
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (mgr) mgr->SetFocus(m_titleEdit);
   m_listScrollBar = new UIScrollBar();
   m_listScrollBar->Create(width - kScrollBarRightLess, kScrollBarY, UIScrollBar::kVertical,
@@ -391,7 +391,7 @@ void UIMerchantShopMakeWnd::OnLButtonDown(int x, int y) {
 
 void UIMerchantShopMakeWnd::OnRButtonDown(int x, int y) {
   const CItemRecord* good = GoodAt(x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!good || !mgr) return;
   const CItemRecord record = *good;
   if (!plat::Window().IsKeyDown(VK_MENU)) {
@@ -426,7 +426,7 @@ void UIMerchantShopMakeWnd::OnDrop(int, int, const void* item) {
     return;
   }
   if (kind != kDragFromVendingMirror) return EndItemDrag();
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
   if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
@@ -442,7 +442,7 @@ void UIMerchantShopMakeWnd::OnProcess() {
 // Which of its fields has the keys, told when it changes: "title", "price R", "amount R", "limit"
 // or "none".
 void UIMerchantShopMakeWnd::TraceFocus() {
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const UIWindow* focus = mgr ? mgr->GetFocus() : nullptr;
   std::string field = "none";
   if (focus && focus == m_titleEdit) field = "title";
@@ -467,12 +467,12 @@ void UIMerchantShopMakeWnd::ShowNumberIn(UIEditCtrlWheel* edit, int64_t value) {
 void UIMerchantShopMakeWnd::ResetPriceEdit(UIEditCtrlWheel* edit) {
   if (!edit) return;
   edit->SetText(kEmptyPrice);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->SetFocus(edit);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->SetFocus(edit);
   edit->SelectAll();
 }
 
 void UIMerchantShopMakeWnd::ProcessPriceEntry() {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (m_mode != kModeVending || !mgr || mgr->GetModalWindow()) return;
   int32_t row = -1;
   for (int i = 0; i < m_rowCount; ++i) {
@@ -526,7 +526,7 @@ bool UIMerchantShopMakeWnd::ConfirmSpokenPrice(const CItemRecord& good, int64_t 
 }
 
 bool UIMerchantShopMakeWnd::CommitActivePrice(int32_t newRow) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (m_activePriceRow == -1 || !VendingPriceCheck) {
     m_activePriceRow = newRow;
     return true;
@@ -650,7 +650,7 @@ void UIMerchantShopMakeWnd::Ok() {
     wndparts::ShowOkBox(GetMsgString(kMsgBesideChatRoom));
     if (m_placeMode) {
       wndparts::SendToMode(m_mode == kModeBuyingStore ? kReqRequestA94 : kReqRequestA8C);
-    } else if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+    } else if (UIWindows* mgr = InstanceUIWindows()) {
       // The window of its own mode closes (a buying store's set-up too).
       mgr->CloseWindowById(WindowId());
     }
@@ -711,11 +711,11 @@ void UIMerchantShopMakeWnd::Cancel() {
   }
   if (m_mode == kModeBuyingStore) wndparts::SendToMode(kReqOpenBuyingStore, 0, 0, 0);
   else wndparts::SendToMode(kReqOpenVending, wndparts::TextArg(title.c_str()), 0);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(WindowId());
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(WindowId());
 }
 
 void UIMerchantShopMakeWnd::ChatLine(const std::string& text, uint32_t colour, bool showChat) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   if (showChat) mgr->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   mgr->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
@@ -723,7 +723,7 @@ void UIMerchantShopMakeWnd::ChatLine(const std::string& text, uint32_t colour, b
 
 void UIMerchantShopMakeWnd::FinishDrop() {
   ItemListState* lists = ContextItemLists();
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const UIDraggedItem* drag = ActiveDrag();
   if (drag && lists) {
     CItemRecord record = RecordOfDrag(*drag);
@@ -799,7 +799,7 @@ void UIMerchantShopMakeWnd::TraceGoods() const {
 }
 
 void UIMerchantShopMakeWnd::ShiftPricesAfterRemoval(int32_t row) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const int goods = static_cast<int>(m_goods.size());
   if (m_activePriceRow >= row) --m_activePriceRow;
   // The focus leaves every price edit while their texts move, so that none keeps a shared input.
@@ -847,7 +847,7 @@ void UIMerchantShopMakeWnd::ApplyScrollRange() {
 
 void UIMerchantShopMakeWnd::UpdateLayout() {
   const int base = m_createHeight - kFewestShownRows * kRowHeight;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int screen = mgr ? mgr->ScreenHeight() : m_createHeight;
   m_fitRows = std::max(0, std::min(m_rowCount, (screen - base) / kRowHeight));
   const int goods = static_cast<int>(m_goods.size());
@@ -880,7 +880,7 @@ int64_t UIMerchantShopMakeWnd::ScrollBy(int32_t rows) {
 }
 
 void UIMerchantShopMakeWnd::SetBusy(bool busy) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   UIWindow* mirror = mgr ? mgr->FindWindowById(MirrorId()) : nullptr;
   if (!mirror) return;
   m_busy = busy ? 1 : 0;
@@ -898,7 +898,7 @@ void UIMerchantShopMakeWnd::PreparePlacedShop(int32_t count, const int16_t* inde
   m_placeMode = 1;
   ItemListState* lists = ContextItemLists();
   if (m_mode == kModeVending && lists) lists->BuildMirrorListFromIndices(count, indexes);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     if (UIWindow* mirror = mgr->FindWindowById(MirrorId())) mirror->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
   }
 }
@@ -973,7 +973,7 @@ void UIMerchantShopMakeWnd::Restore(const uint8_t* bytes, size_t length) {
   ReadStateBlock(std::span<const uint8_t>(bytes, length), tags[0], tags[0],
                  [this](uint16_t tag, std::span<const uint8_t>) {
                    if (tag != kRecordsVending[1] && tag != kRecordsBuying[1]) return;
-                   UIWindowMgr* mgr = InstanceUIWindowMgr();
+                   UIWindows* mgr = InstanceUIWindows();
                    const int id = tag == kRecordsVending[1] ? kWindowIdMerchantMirrorItem : kWindowIdBuyingStoreMirror;
                    UIWindow* mirror = mgr ? mgr->CreateWindowById(id) : nullptr;
                    if (mirror) mirror->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
@@ -989,7 +989,7 @@ int64_t UIMerchantShopMakeWnd::HandleMessage(UIWindow* sender, int message, intp
         case kCmdCancel: Cancel(); return 0;
         case kCmdPriceCheck: VendingPriceCheck = VendingPriceCheck ? 0 : 1; return 0;
         case kCmdShopInfo:
-          if (UIWindowMgr* mgr = InstanceUIWindowMgr(); mgr && !mgr->FindWindowById(kWindowIdNote)) {
+          if (UIWindows* mgr = InstanceUIWindows(); mgr && !mgr->FindWindowById(kWindowIdNote)) {
             mgr->CreateWindowById(kWindowIdNote);
           }
           return 0;
@@ -1002,7 +1002,7 @@ int64_t UIMerchantShopMakeWnd::HandleMessage(UIWindow* sender, int message, intp
     case kWndMsgSetUp: {
       m_rectInfo = reinterpret_cast<UIRectInfo*>(a1);
       if (!m_rectInfo) return 0;
-      const UIWindowMgr* mgr = InstanceUIWindowMgr();
+      const UIWindows* mgr = InstanceUIWindows();
       const int sw = mgr ? mgr->ScreenWidth() : 0;
       const int sh = mgr ? mgr->ScreenHeight() : 0;
       UIRectInfo& r = *m_rectInfo;
@@ -1032,9 +1032,9 @@ int ShopMakeMirrorOf(int id) {
   return id == kWindowIdMerchantShopMake ? kWindowIdMerchantMirrorItem : kWindowIdBuyingStoreMirror;
 }
 
-void OpenShopMakeMirror(UIWindowMgr& mgr, int id, UIWindow&) { mgr.CreateWindowById(ShopMakeMirrorOf(id)); }
+void OpenShopMakeMirror(UIWindows& mgr, int id, UIWindow&) { mgr.CreateWindowById(ShopMakeMirrorOf(id)); }
 
-bool CloseShopMakeWithMirror(UIWindowMgr& mgr, int id) {
+bool CloseShopMakeWithMirror(UIWindows& mgr, int id) {
   mgr.CloseWindowById(ShopMakeMirrorOf(id));
   return mgr.RunUsualCloseStep(id);
 }

@@ -30,7 +30,7 @@
 #include "ui/recordedcommand.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
@@ -97,14 +97,14 @@ int VendorIconX(int x) { return kVendorIconLeft + kVendorIconCell * ((x - kVendo
 int VendorIconY(int y) { return 1 + kVendorIconCell * ((y - kVendorIconTop) / kVendorIconCell); }
 
 void VendorChatLine(const std::string& text) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   mgr->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   mgr->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kVendorRed, 0, 0);
 }
 
 UIWindow* VendorWindow(int id) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   return mgr ? mgr->FindWindowById(id) : nullptr;
 }
 
@@ -113,13 +113,13 @@ void TellVendorWindow(int id, int message) {
 }
 
 void CloseVendorWindows(std::initializer_list<int> ids) {
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     for (int id : ids) mgr->CloseWindowById(id);
   }
 }
 
 void AskAmount(int32_t mode) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
   if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
@@ -128,7 +128,7 @@ void AskAmount(int32_t mode) {
 }
 
 void DescribeVendorRecord(const CItemRecord& record) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
@@ -146,7 +146,7 @@ void VendorRightPress(UIWindow& from, const CItemRecord& record, int32_t dragKin
 }
 
 bool OffScreen(const UIRectInfo& r) {
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int sw = mgr ? mgr->ScreenWidth() : 0;
   const int sh = mgr ? mgr->ScreenHeight() : 0;
   return r.x < 0 || r.y < 0 || r.x + r.width > sw || r.y + r.height > sh;
@@ -161,7 +161,7 @@ void ResetRect(UIRectInfo& r, int x, int y, int width, int height) {
 }
 
 int VendorScreenHeight() {
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   return mgr ? mgr->ScreenHeight() : 0;
 }
 
@@ -249,7 +249,7 @@ void UIMerchantItemShopWnd::ResizeFromRect(int width, int height) {
     Resize(newWidth, newHeight);
     m_rows = (newHeight - kFrameHeight) / kCell;
   }
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
 }
 
 void UIMerchantItemShopWnd::OnDraw() {
@@ -564,7 +564,7 @@ void UIMerchantItemPurchaseWnd::CloseTrade() {
 
 void UIMerchantItemPurchaseWnd::Trade() {
   if (m_mode == kModeBuy) {
-    UIWindowMgr* mgr = InstanceUIWindowMgr();
+    UIWindows* mgr = InstanceUIWindows();
     auto* confirm = dynamic_cast<UIMerchantItemPurchaseMSGWnd*>(
         mgr ? mgr->CreateWindowById(kWindowIdMerchantItemPurchaseMsg) : nullptr);
     if (confirm) confirm->SetPurchase(m_vendorId, m_shopId);
@@ -615,7 +615,7 @@ int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, 
       if (m_totalText) m_totalText->Move(kVendorTextX, m_h - kVendorTimeBottomLess);
       if (m_buttons[0]) m_buttons[0]->Move(m_w - kBuyRightLess, m_h - kVendorButtonBottomLess);
       if (m_buttons[1]) m_buttons[1]->Move(m_w - kVendorCancelRightLess, m_h - kVendorButtonBottomLess);
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+      if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
       return 0;
     }
     case kWndMsgRefreshData: Refresh(); return 0;
@@ -693,7 +693,7 @@ int64_t UIMerchantItemPurchaseMSGWnd::HandleMessage(UIWindow* sender, int messag
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   if (a1 != kCmdBuy && a1 != kCmdCancel) return 0;
   if (a1 == kCmdBuy) wndparts::SendToMode(kReqVendingBuy, m_vendorId, m_shopId);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowIdMerchantItemPurchaseMsg);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdMerchantItemPurchaseMsg);
   if (ItemListState* lists = ContextItemLists()) lists->ClearVendorLists();
   return 0;
 }

@@ -25,7 +25,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/shoplistparts.h"
 
@@ -121,7 +121,7 @@ void CMergeItemWnd::FitSize(int width, int height) {
   m_visibleRows = rows;
   m_visibleSlots = columns * rows;
   Resize(columns * kSlot + kMergeWidthLess, rows * kSlot + kMergeHeightLess);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
 }
 
 void CMergeItemWnd::UpdateScroll() {
@@ -234,7 +234,7 @@ void CMergeItemWnd::SendMergeRequest() {
 
 void CMergeItemWnd::GiveUp() {
   SendIdOnly(kPacket0974);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowIdMergeItem);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdMergeItem);
 }
 
 void CMergeItemWnd::RefreshStack(int32_t index, int32_t count) {

@@ -10,7 +10,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/recordedcommand.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/parashopwnds.h"
 #include "windows/item/shoplistparts.h"
@@ -81,7 +81,7 @@ void UIParaResultWnd::Rebuild() {
 void UIParaResultWnd::PlaceAfterResize() {
   if (m_totalText) m_totalText->Move(kParaTotalX, m_h - kParaTotalMovedBottomLess);
   if (m_buttons[0]) m_buttons[0]->Move(m_w - kParaOkRightLess, m_h - kParaOkBottomLess);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+  if (UIWindows* mgr = InstanceUIWindows()) {
     // Each half taken on its own, as the screen's odd pixel falls.
     Move(mgr->ScreenWidth() / 2 - m_w / 2, mgr->ScreenHeight() / 2 - m_h / 2);
   }

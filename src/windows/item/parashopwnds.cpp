@@ -17,7 +17,7 @@
 #include "ui/recordedcommand.h"
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
@@ -38,7 +38,7 @@ constexpr int32_t kAmountModeBackToGoods = 22;
 
 // The limited-stock shop's windows tell the mode that it closed (the result window the game mode
 // only).
-bool CloseParaShop(UIWindowMgr& mgr, int id) {
+bool CloseParaShop(UIWindows& mgr, int id) {
   if (id != kWindowIdParaResult || CModeRunner::CurrentType() == kModeGame) parashop::EndShopOnce();
   return mgr.RunUsualCloseStep(id);
 }

@@ -21,7 +21,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "world/world.h"
 
@@ -248,7 +248,7 @@ void UIPreviewEquipWnd::Turn(int step) {
 void UIPreviewEquipWnd::TakeSavedPosition(UIRectInfo* record) {
   m_saved = record;
   if (!record) return;
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const int screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int screenHeight = mgr ? mgr->ScreenHeight() : 0;
   const bool valid =
@@ -286,7 +286,7 @@ int64_t UIPreviewEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
         return 0;
       }
       if (a1 == kCmdReset) ResetToPlayer();

@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void LoadRefineLookBitmaps(UIBitmapButton& button, const std::string& prefix) {
 }
 
 void DeactivateRefineButton(UIButton& button, bool active) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!active && windows && windows->GetCapture() == &button) windows->ReleaseCapture();
   button.m_disabled = active ? 0 : 1;
   button.SetShow(active ? 1 : 0);

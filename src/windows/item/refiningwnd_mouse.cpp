@@ -8,7 +8,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "ui/uicolors.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/item/refiningwnd.h"
 
@@ -27,7 +27,7 @@ bool InRefineCentre(int left, int x, int y) {
 bool InRefinedItemSlot(int x, int y) { return x >= 109 && x <= 155 && y >= 201 && y <= 247; }
 
 void DescribeRefineItem(const CItemRecord& record) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr;
   if (description)
     description->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);

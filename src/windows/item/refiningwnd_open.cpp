@@ -6,8 +6,9 @@
 #include "data/msgstringtable.h"
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
+#include "ui/windowidtable.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ constexpr int kMsgRefiningClosesBank = 3013;
 // The mail inbox's close button.
 constexpr int kRefiningInboxCloseButton = 184;
 
-void RefiningOpenChatLine(UIWindowMgr& mgr, int msgId) {
+void RefiningOpenChatLine(UIWindows& mgr, int msgId) {
   mgr.OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(msgId)), kRefiningOpenRefusalColour, 0,
                        0);
 }
 
 // The refining window stands in the middle with the inventory beside it; the mail and the bank
 // close for it.
-UIWindow* OpenRefiningBesideInventory(UIWindowMgr& mgr, int id) {
+UIWindow* OpenRefiningBesideInventory(UIWindows& mgr, int id) {
   const WindowIdRow* row = FindWindowIdRow(id);
   const int x = static_cast<int>((mgr.ScreenWidth() - row->width) * 0.5);
   const int y = static_cast<int>((mgr.ScreenHeight() - row->height) * 0.5);

@@ -13,7 +13,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/uirectinfo.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/item/itembasewnd.h"
 
 namespace shoplist {
@@ -63,7 +63,7 @@ int GripHeight(int requested) {
 }
 
 void FixSavedRect(UIRectInfo& rect, int x, int y, int width, int height) {
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
   const bool onScreen = rect.x >= 0 && rect.y >= 0 && static_cast<int64_t>(rect.x) + rect.width <= screenWidth &&
@@ -123,7 +123,7 @@ std::string ListBalloonText(const CItemRecord& entry, bool cashMode) {
 }
 
 void RedChatLine(int msgId, const char* literal) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   const std::string text = literal ? literal : GetMsgString(msgId);
   mgr->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
@@ -131,13 +131,13 @@ void RedChatLine(int msgId, const char* literal) {
 }
 
 void RefreshWindow(int id) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (UIWindow* window = mgr ? mgr->FindWindowById(id) : nullptr) {
     window->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   }
 }
 
-bool CloseShopList(UIWindowMgr& mgr, int id) {
+bool CloseShopList(UIWindows& mgr, int id) {
   if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(kReqRequest9D4, 0, 0, 0, 0);
   return mgr.RunUsualCloseStep(id);
 }

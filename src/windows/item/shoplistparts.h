@@ -6,7 +6,7 @@
 #include <string>
 
 class CItemRecord;
-class UIWindowMgr;
+class UIWindows;
 struct UIRectInfo;
 
 namespace shoplist {
@@ -43,6 +43,6 @@ void RedChatLine(int msgId, const char* literal = nullptr);
 // The open window of the id rebuilds from the context (message 23).
 void RefreshWindow(int id);
 // The purchase and sell lists' close step: the mode hears that the shop closed.
-bool CloseShopList(UIWindowMgr& mgr, int id);
+bool CloseShopList(UIWindows& mgr, int id);
 
 }  // namespace shoplist

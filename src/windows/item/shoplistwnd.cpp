@@ -15,7 +15,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/shoplistparts.h"
@@ -89,7 +89,7 @@ int64_t UIShopListWnd::FillFromList(const CItemList* list) {
 }
 
 void UIShopListWnd::AskAmount(int32_t mode) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
   if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
@@ -149,7 +149,7 @@ void UIShopListWnd::ResizeList(int requestedWidth, int requestedHeight) {
     UpdateScrollBar();
   }
   PlaceAfterResize();
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
 }
 
 void UIShopListWnd::SelectAt(int x, int y) {
@@ -161,7 +161,7 @@ void UIShopListWnd::SelectAt(int x, int y) {
 
 void UIShopListWnd::ShowEntry(const CItemRecord& entry, intptr_t worn) {
   if (entry.m_index == 0) return;
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (UIWindow* detail = mgr ? mgr->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&entry), worn, 0, 0);
   }

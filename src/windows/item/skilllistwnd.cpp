@@ -25,7 +25,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/shoplistparts.h"
@@ -264,13 +264,13 @@ void UISkillListWnd::ResizeSnapped(int width, int height) {
     UpdateScroll();
     UpdateRowButtons();
   }
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->RememberWindowRect(this);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
 }
 
 void UISkillListWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  const UIWindowMgr* mgr = InstanceUIWindowMgr();
+  const UIWindows* mgr = InstanceUIWindows();
   const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
   const bool onScreen = rect->x >= 0 && rect->y >= 0 && static_cast<int64_t>(rect->x) + rect->width <= screenWidth &&
@@ -391,7 +391,7 @@ void UISkillListWnd::UseSelected() {
 }
 
 void UISkillListWnd::OpenMenu() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   m_menuEntries.clear();
   if (!windows) return;
   windows->CloseWindowById(kWindowIdMenu);
@@ -403,7 +403,7 @@ void UISkillListWnd::OpenMenu() {
 void UISkillListWnd::RunMenu(int index) {
   if (index < 0 || index >= static_cast<int>(m_menuEntries.size())) return;
   const SkillInfoRecord* skill = SelectedSkill();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!skill || !windows) return;
   const int kind = m_menuEntries[static_cast<size_t>(index)].m_id;
   if (kind == kMenuDescribe) {
@@ -427,7 +427,7 @@ int64_t UISkillListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
         return 0;
       }
       if (a1 == kCloseButtonId) {
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(WindowId());
+        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(WindowId());
         return 0;
       }
       if (a1 >= kCmdRaiseFirst && a1 < kCmdRaiseFirst + kRowButtons) {

@@ -27,7 +27,7 @@
 #include "ui/funcdrawwndchar.h"
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
 #include "windows/character/uiequipwnd.h"
@@ -103,7 +103,7 @@ int32_t FirstSlotOf(uint32_t mask) {
 }
 
 bool ExchangeOpen() {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   return mgr && mgr->FindWindowById(kWindowIdExchange);
 }
 
@@ -253,7 +253,7 @@ void UISwapEquipmentWnd::OnLButtonDown(int x, int y) {
   if (record.m_index == 0 || record.m_count <= 0) return;
   GetUIHooks().startItemDrag(m_page == kSpecialPage ? kSwapDragSecondSet : kSwapDragFirstSet, record, record.m_count,
                              FirstSlotOf(record.m_wearState));
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (plat::Window().IsKeyDown(VK_SHIFT) && record.m_isIdentified && mgr && mgr->GetFocus()) {
     InsertItemLinkIntoFocus(record);
   }
@@ -273,7 +273,7 @@ void UISwapEquipmentWnd::OnLButtonDblClk(int x, int y) {
 void UISwapEquipmentWnd::OnRButtonDown(int x, int y) {
   CItemRecord record;
   GetItemAt(record, x, y);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (record.m_index == 0 || !mgr) return;
   if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
     detail->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);

@@ -16,7 +16,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int64_t DigitValue(const std::string& digits) {
 int64_t ContextBalance() { return ContextBank()->m_bankBalance; }
 int64_t ContextMoney() { return ContextPlayer()->m_money; }
 
-UIWindow* OpenBankUnlessRefining(UIWindowMgr& mgr, int id) {
+UIWindow* OpenBankUnlessRefining(UIWindows& mgr, int id) {
   if (mgr.FindWindowById(kWindowIdRefining)) {
     mgr.OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kMsgBankRefused)), kBankRed, 0, 0);
     return nullptr;
@@ -122,7 +122,7 @@ void UIBank_NewWnd::OnCreate(int, int) {
   m_amount->m_frameless = 0;
   m_amount->m_topMargin = 1;
   AddChild(m_amount);
-  InstanceUIWindowMgr()->SetFocus(m_amount);
+  InstanceUIWindows()->SetFocus(m_amount);
 }
 
 void UIBank_NewWnd::OnDraw() {
@@ -145,7 +145,7 @@ int64_t UIBank_NewWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   const int32_t id = static_cast<int32_t>(a1);
   if (id == kCloseButtonId) {
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
     return 0;
   }
   for (const BankStep& s : kBankSteps) {
@@ -194,7 +194,7 @@ int64_t UIBank_NewWnd::AddToAmount(int32_t step) {
 }
 
 void UIBank_NewWnd::Refuse(int chatMessage, int statusMessage) {
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(chatMessage)),
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(chatMessage)),
                                           kBankRed, 0, 0);
   m_status = GetMsgString(statusMessage);
   Invalidate();

@@ -12,7 +12,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIBattleMsgOptionWnd::kWindowId, UIBattleMsgOptionWnd);
 
@@ -129,7 +129,7 @@ void UIBattleMsgOptionWnd::RecomputeAllOn() {
 void UIBattleMsgOptionWnd::ShowRecord(int32_t key, int32_t list, int32_t mode) {
   if (key == m_shownKey && list == m_shownList && mode != kModeTargetChosen) {
     // A second press of the same options button, or the shown target went.
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
     return;
   }
   if (mode != kModeTargetClosed) {
@@ -207,7 +207,7 @@ int64_t UIBattleMsgOptionWnd::HandleMessage(UIWindow* sender, int message, intpt
         return 0;
       }
       if (a1 == kCloseButtonId) {
-        InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+        InstanceUIWindows()->CloseWindowById(kWindowId);
         return 0;
       }
       if (a1 == kCmdAllOn) {

@@ -16,8 +16,8 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/social/entryqueuemgr.h"
@@ -98,7 +98,7 @@ bool BasicBattleFieldShown() {
   return state && state->m_bShowBattleFieldIcon != 0;
 }
 
-void BasicToggle(UIWindowMgr& windows, int id) {
+void BasicToggle(UIWindows& windows, int id) {
   if (windows.FindWindowById(id)) windows.CloseWindowById(id);
   else windows.CreateWindowById(id);
 }
@@ -181,7 +181,7 @@ void UIButtonsOfBasicWnd::RenderButtonQuads() {
 
 bool UIButtonsOfBasicWnd::RunCommand(int32_t command) {
   if (!BasicButtonAllowedInReplay(command)) return false;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return false;
   // While the player waits in a queue the battle-field button asks the server for the waiting
   // window again instead of opening the list.

@@ -19,7 +19,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIChangeNameWnd::kWindowId, UIChangeNameWnd);
@@ -43,7 +43,7 @@ void UIChangeNameWnd::OnCreate(int width, int height) {
   m_edit->m_maxLength = kNameBytes;
   m_edit->SetId(kBtnOk);
   AddChild(m_edit);
-  InstanceUIWindowMgr()->SetFocus(m_edit);
+  InstanceUIWindows()->SetFocus(m_edit);
   m_enterCommandId = kBtnOk;
 }
 
@@ -110,7 +110,7 @@ void UIChangeNameWnd::Confirm() {
   std::memcpy(field, name.data(), name.size());
   out.Bytes(field, sizeof(field));
   dialogparts::SendPacket(std::move(packet));
-  InstanceUIWindowMgr()->PostDeleteWindow(this);
+  InstanceUIWindows()->PostDeleteWindow(this);
 }
 
 int64_t UIChangeNameWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -118,7 +118,7 @@ int64_t UIChangeNameWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kBtnOk) Confirm();
-      else if (a1 == kBtnCancel) InstanceUIWindowMgr()->PostDeleteWindow(this);
+      else if (a1 == kBtnCancel) InstanceUIWindows()->PostDeleteWindow(this);
       return 0;
     case kWndMsgSetUp:
       m_record = reinterpret_cast<CharacterRecord*>(a1);

@@ -23,7 +23,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/mapchat/newchatwnd.h"
 
@@ -75,7 +75,7 @@ constexpr EmotionRect kEmotionMacroFallback = {200, 150, 375, 280};
 // window's own default first.
 void PlaceByEmotionRect(UIRectInfo* record, UIWindow& window, const EmotionRect& fallback) {
   if (!record) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (record->width <= 0 || record->height <= 0 || record->x < 0 || record->y < 0 ||
       record->x + record->width > manager->ScreenWidth() || record->y + record->height > manager->ScreenHeight()) {
     record->x = fallback.x;
@@ -220,7 +220,7 @@ void UIEmotionListWnd::OnLButtonDown(int x, int y) {
   }
   if (m_hovered < 0) return;
   const std::string text = EmotionMessage(EmotionIndex(m_hovered));
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (auto* macros = dynamic_cast<UIEmotionWnd*>(manager->FindWindowById(kWindowIdEmotion))) {
     macros->SetMacroText(text.c_str(), -1);
   } else if (auto* chat = dynamic_cast<UINewChatWnd*>(manager->FindWindowById(kWindowIdNewChat))) {
@@ -254,7 +254,7 @@ int64_t UIEmotionListWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
-        InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+        InstanceUIWindows()->CloseWindowById(kWindowId);
         return 0;
       }
       break;
@@ -294,7 +294,7 @@ void UIEmotionWnd::OnCreate(int width, int height) {
   m_listButton = wndparts::AddButton(this, new UIBitmapButton(), kCmdList, 0, 0, folder + "btn_view.bmp",
                                      folder + "btn_view_a.bmp", folder + "btn_view_b.bmp");
   m_listButton->Move(width - kMacroListRight, height - kMacroListBottom);
-  InstanceUIWindowMgr()->SetFocus(m_edits[0]);
+  InstanceUIWindows()->SetFocus(m_edits[0]);
   m_edits[0]->MoveCaretToEnd();
   for (int k = 0; k < kMacroCount; ++k) {
     ShortcutState::HotKeyDef key;
@@ -316,7 +316,7 @@ void UIEmotionWnd::OnLButtonDown(int x, int y) {
 void UIEmotionWnd::SetMacroText(const char* text, int index) {
   UIEditCtrl2* edit = nullptr;
   if (index == -1) {
-    UIWindow* focus = InstanceUIWindowMgr()->GetFocus();
+    UIWindow* focus = InstanceUIWindows()->GetFocus();
     for (UIEditCtrl2* candidate : m_edits) {
       if (candidate && candidate == focus) edit = candidate;
     }
@@ -356,7 +356,7 @@ void UIEmotionWnd::TakeSavedRect(UIRectInfo* record) {
 }
 
 int64_t UIEmotionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (message) {
     case kWndMsgEnter: SaveMacros(); return 0;
     case kWndMsgCommand:

@@ -11,7 +11,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/companionwndparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/restartwnd.h"
@@ -63,7 +63,7 @@ std::optional<EscMenuFacts> EscGameFacts() {
 
 // Both menus read the game mode's state: outside the game they do not open. Neither opens while
 // the macro detector asks its question.
-UIWindow* OpenDeathMenu(UIWindowMgr& mgr, int id) {
+UIWindow* OpenDeathMenu(UIWindows& mgr, int id) {
   if (!EscGameFacts() || mgr.FindWindowById(kWindowIdMacroDetector)) return nullptr;
   return mgr.CreateWindowByRow(id);
 }
@@ -114,7 +114,7 @@ void UIEscOptionWnd::OnDraw() {
 int64_t UIEscOptionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                       intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (a1) {
     case kCmdCharacterSelect:
       if (auto* linked = InstanceCCharacterLinkedUserDataMgr()) linked->Save();
@@ -154,7 +154,7 @@ int64_t UIRebirthWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   if (a1 == kCmdReviveHere) {
     dialogparts::SendToMode(kReqRequest292);
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
     return 0;
   }
   // The rest are the restart menu's own choices, without a question.

@@ -22,8 +22,8 @@
 #include "ui/uipath.h"
 #include "ui/uistate.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/mapchat/worldmaphooks.h"
 #include "windows/mapchat/worldviewsync.h"
@@ -31,13 +31,13 @@
 namespace {
 
 // The world map comes to the front, and the navigation window over it.
-void RaiseWithNavigation(UIWindowMgr& mgr, int, UIWindow& map) {
+void RaiseWithNavigation(UIWindows& mgr, int, UIWindow& map) {
   mgr.BringToFront(&map);
   mgr.BringToFront(mgr.GetKeptWindow(kWindowIdNavigationV4));
 }
 
 // With the map gone, an open navigation window shows again.
-bool CloseWorldMap(UIWindowMgr& mgr, int id) {
+bool CloseWorldMap(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   if (mgr.GetOpenWindow(kWindowIdNavigationV4)) {
     UIState.NavigationSearchPending = 0;
@@ -162,7 +162,7 @@ void UIKsMapWnd::OnCreate(int width, int height) {
   AddChild(m_worldChooser);
   for (const auto& world : view.m_worlds) m_worldChooser->AddItem(world->m_name.c_str(), 0);
   m_worldChooser->SelectIndex(view.SelectCurrentWorld(CurrentMapName()));
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   view.PrepareImages(mgr ? mgr->ScreenWidth() : width, mgr ? mgr->ScreenHeight() : height);
   Invalidate();
 
@@ -267,7 +267,7 @@ void UIKsMapWnd::ClearPartyMarkers() {
 void UIKsMapWnd::OnLButtonDown(int, int) {}
 
 void UIKsMapWnd::OnMouseMove(int x, int y) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if ((mgr && mgr->GetCapture() == this) || (x == m_lastMouseX && y == m_lastMouseY)) return;
   m_lastMouseX = x;
   m_lastMouseY = y;
@@ -323,7 +323,7 @@ void UIKsMapWnd::PickTarget(const std::string& mapName, bool toldNavigation) {
   WorldMapHooks& hooks = MapHooks();
   if (hooks.setCompact) hooks.setCompact(false);
   if (hooks.setTargetFromMap) hooks.setTargetFromMap(TargetNameOf(mapName), 0, 0);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (toldNavigation || (mgr && mgr->GetOpenWindow(kWindowIdNavigationV4))) {
     if (hooks.showResultGroup) hooks.showResultGroup(0);
     if (hooks.selectResult) hooks.selectResult(0);
@@ -332,7 +332,7 @@ void UIKsMapWnd::PickTarget(const std::string& mapName, bool toldNavigation) {
 }
 
 void UIKsMapWnd::OpenFloorList(int x, int y) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr) return;
   if (mgr->GetOpenWindow(kWindowIdComboBox)) mgr->CloseWindowById(kWindowIdComboBox);
   UIWindow* list = mgr->CreateWindowById(kWindowIdComboBox);
@@ -352,7 +352,7 @@ void UIKsMapWnd::OpenFloorList(int x, int y) {
 }
 
 void UIKsMapWnd::OnRButtonUp(int, int) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (mgr && mgr->GetOpenWindow(kWindowIdComboBox)) mgr->CloseWindowById(kWindowIdComboBox);
   m_floorListField = 0;
 }
@@ -367,7 +367,7 @@ void UIKsMapWnd::PickFloor(int32_t row) {
 }
 
 void UIKsMapWnd::LayoutSearchBar() {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   WorldMapHooks& hooks = MapHooks();
   const bool compact = hooks.compact && hooks.compact();
   if (mgr && mgr->GetOpenWindow(kWindowIdNavigationV4) && !compact) {
@@ -403,7 +403,7 @@ int64_t UIKsMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
         return 0;
       }
       if (a1 == kListButtonId) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) {
+        if (UIWindows* mgr = InstanceUIWindows()) {
           if (UIWindow* navigation = mgr->CreateWindowById(kWindowIdNavigationV4))
             navigation->HandleMessage(this, kWndMsgCommand, kListButtonId, 0, 0, 0);
         }
@@ -411,7 +411,7 @@ int64_t UIKsMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
         return 0;
       }
       if (a1 == kBtnClose) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
         return 0;
       }
       if (a1 == kSearchButtonId) {
@@ -529,7 +529,7 @@ void UIKsMapWnd::DrawMapInfo(const CWorldViewWorld& world) {
 void UIKsMapWnd::DrawPartyNames() {
   m_namesBox.reset();
   if (!m_hoveredMarker || !m_previewBox) return;
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const int screenW = mgr ? mgr->ScreenWidth() : m_w;
   const int screenH = mgr ? mgr->ScreenHeight() : m_h;
   const int rowH = GetTextHeight(" ", 1, 0, kWorldMapFontHeight, 1) + 3;
@@ -562,7 +562,7 @@ void UIKsMapWnd::DrawMapPreview() {
   if (hover.fieldId < CWorldViewField::kFirstRegionId)
     OutlineWorldMapRect(*this, hover.fieldRect, view.m_settings.dungeonSelectColourRef);
   OutlineWorldMapRect(*this, hover.mapRect, view.m_settings.dungeonSelectColourRef);
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   const int screenW = mgr ? mgr->ScreenWidth() : m_w;
   const int screenH = mgr ? mgr->ScreenHeight() : m_h;
   const WorldViewRect& r = hover.mapRect;

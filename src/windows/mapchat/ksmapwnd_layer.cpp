@@ -16,7 +16,7 @@
 #include "resources/resourcecache.h"
 #include "resources/sprres.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/mapchat/ksmapwnd.h"
 #include "windows/mapchat/worldmaphooks.h"
 #include "windows/mapchat/worldmaplayer.h"

@@ -11,7 +11,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 namespace {
@@ -38,24 +38,24 @@ const char* MemorialText(int id) {
 }
 
 // The window needs a dungeon with a name.
-UIWindow* OpenMemorial(UIWindowMgr& mgr, int id) {
+UIWindow* OpenMemorial(UIWindows& mgr, int id) {
   if (ContextInterface()->m_memorialDunName.empty()) return nullptr;
   return mgr.CreateWindowByRow(id);
 }
 
 // The place the last window was moved to, else the default one.
-void PlaceMemorial(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
+void PlaceMemorial(UIWindows&, int, UIWindow&, WindowLayout& layout) {
   const InterfaceState* context = ContextInterface();
   const bool remembered = context->m_memorialWndX >= 0 && context->m_memorialWndY >= 0;
   layout.x = remembered ? context->m_memorialWndX : UIMemorialDunWnd::kDefaultX;
   layout.y = remembered ? context->m_memorialWndY : UIMemorialDunWnd::kDefaultY;
 }
 
-void MarkMemorialShown(UIWindowMgr&, int, UIWindow&) { ContextInterface()->m_memorialWndFlag = 1; }
+void MarkMemorialShown(UIWindows&, int, UIWindow&) { ContextInterface()->m_memorialWndFlag = 1; }
 
 // Closing ends the dungeon as the window knew it: a new name must come before it opens again. The
 // place stays.
-bool CloseMemorial(UIWindowMgr& mgr, int id) {
+bool CloseMemorial(UIWindows& mgr, int id) {
   InterfaceState* context = ContextInterface();
   context->m_memorialDunName.clear();
   Memorial.Reset();
@@ -73,7 +73,7 @@ WINDOW_SHOW_STEP(kWindowIdMemorialDun, MarkMemorialShown);
 WINDOW_CLOSE_STEP(kWindowIdMemorialDun, CloseMemorial);
 
 void UIMemorialDunWnd::Move(int x, int y) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (mgr) {
     if (x + m_w > mgr->ScreenWidth()) x = kDefaultX;
     if (y + m_h > mgr->ScreenHeight()) y = kDefaultY;
@@ -213,7 +213,7 @@ int64_t UIMemorialDunWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   switch (a1) {
     case kCmdOk:
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+      if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
       return 0;
     case kCloseButtonId:
       SetShow(0);

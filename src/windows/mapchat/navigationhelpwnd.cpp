@@ -4,7 +4,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/textviewer.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UINavigationHelpWnd::kWindowId, UINavigationHelpWnd);
 
@@ -41,7 +41,7 @@ void UINavigationHelpWnd::OnDraw() {
 
 int64_t UINavigationHelpWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   if (message == kWndMsgCommand && a1 == kBtnClose) {
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+    if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
   }
   return 0;
 }

@@ -68,23 +68,23 @@ constexpr const char* kDefaultTabName = "General";
 
 // The chat window takes its set-up again when asked for while open; its visibility is not
 // changed here (OpenAndRaise shows it).
-UIWindow* OpenChat(UIWindowMgr& mgr, int id) {
+UIWindow* OpenChat(UIWindows& mgr, int id) {
   UIWindow* open = mgr.GetOpenWindow(id);
   if (!open) return mgr.CreateWindowByRow(id);
   mgr.SendSetUp(id, *open);
   return mgr.RegisterWindowOfId(id, open);
 }
 
-void SizeChat(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void SizeChat(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   layout.width = UINewChatWnd::kWidth;
-  layout.height = mgr.m_chatHeight;
+  layout.height = static_cast<UIWindowMgr&>(mgr).m_chatHeight;
 }
 
 // The combo drop-down goes first; then the chat counts as hidden.
-bool CloseChat(UIWindowMgr& mgr, int id) {
+bool CloseChat(UIWindows& mgr, int id) {
   mgr.CloseWindowById(kWindowIdComboBox);
   const bool result = mgr.RunUsualCloseStep(id);
-  mgr.m_chatShown = 0;
+  static_cast<UIWindowMgr&>(mgr).m_chatShown = 0;
   mgr.GetRectInfo("M_CHATWNDSHOW").value = 0;
   return result;
 }

@@ -25,7 +25,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/mapchat/shortcutslotrules.h"
 #include "windows/mapchat/shortcutwnd.h"
 
@@ -164,7 +164,7 @@ uint64_t UIQuikSlotWnd::ShownSignature() const {
 void UIQuikSlotWnd::ApplyLayout(UIRectInfo* record) {
   m_layout = record;
   if (!record) return;
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!IsValidLayout(*record, mgr->ScreenWidth(), mgr->ScreenHeight())) ResetLayout(*record, mgr->ScreenWidth());
   Refresh();
   Move(record->x, record->y);

@@ -28,7 +28,7 @@
 #include "ui/controls/uitextbutton.h"
 #include "ui/uistate.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 
@@ -165,7 +165,7 @@ void SetEditEnabled(UIWindow* control, bool enabled) {
 }
 
 // Closing the window forgets the search, its mark on the minimap and on the owner's sign.
-bool CloseStoreSearch(UIWindowMgr& mgr, int id) {
+bool CloseStoreSearch(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   if (InterfaceState* context = ContextInterface()) context->ResetSelectionState();
   UIState.FoundShopOwner = -1;
@@ -173,7 +173,7 @@ bool CloseStoreSearch(UIWindowMgr& mgr, int id) {
 }
 
 // The open flag brings the window back on every map entry until it is closed.
-void MarkStoreSearchOpen(UIWindowMgr&, int, UIWindow&, WindowLayout&) { StoreSearchState.isOpen = 1; }
+void MarkStoreSearchOpen(UIWindows&, int, UIWindow&, WindowLayout&) { StoreSearchState.isOpen = 1; }
 
 }  // namespace
 
@@ -239,7 +239,7 @@ void UISerachStoreInfoWnd::OnCreate(int width, int height) {
   AddBaseButton();
   AddCloseButton("", width);
   HandleMessage(this, kWndMsgRefresh, kRefreshOnly, 0, 0, 0);
-  if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->SetFocus(m_itemNameEdit);
+  if (UIWindows* mgr = InstanceUIWindows()) mgr->SetFocus(m_itemNameEdit);
   m_enterCommandId = kCmdFind;
 }
 
@@ -270,7 +270,7 @@ int64_t UISerachStoreInfoWnd::HandleMessage(UIWindow* sender, int message, intpt
           MinimapValues.searchedVendorX = MinimapValues.searchedVendorY = -1;
           UIState.FoundShopOwner = -1;
           StoreSearchState.results.clear();
-          if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+          if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
           return 0;
         }
         case kCmdPartialName: m_partialName = a2 != 0 ? 1 : 0; return 0;
@@ -475,7 +475,7 @@ void UISerachStoreInfoWnd::OnRButtonDown(int x, int y) {
   const bool itemColumns = (x > kSearchItemX && x < kSearchAmountX) || (x >= kSearchIconLeft && x <= kSearchIconRight);
   if (index < 0 || !itemColumns) return;
   const CItemRecord item = StoreSearchState.results[static_cast<size_t>(index)].item;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     description->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
   }

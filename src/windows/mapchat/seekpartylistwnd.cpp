@@ -14,7 +14,6 @@
 #include "data/bookingjobs.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
@@ -26,8 +25,9 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/mapchat/bookingrequests.h"
 
 REGISTER_WINDOW(UISeekPartyListWnd::kWindowId, UISeekPartyListWnd);
@@ -319,7 +319,7 @@ void UISeekPartyListWnd::ActOnSelectedRow() {
   const PlayerState* player = ContextPlayer();
   const std::string& name = row->second.leaderName2;
   if (player && name == player->GetCharacterName()) return;
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+  if (UIWindows* manager = InstanceUIWindows()) {
     manager->OnManagerMessage(kMgrMsgOpenWhisper, wndparts::TextArg(name.c_str()), 0, 0, 0);
   }
 }
@@ -338,7 +338,7 @@ void UISeekPartyListWnd::ToggleMinimized() {
 
 // The default place (510, 360) lies partly past the right and lower edges of a small screen: the
 // window is kept inside it, so that its OK and help buttons can be reached.
-void UISeekPartyListWnd::TakeSavedRect(UIRectInfo& record, const UIWindowMgr* manager) {
+void UISeekPartyListWnd::TakeSavedRect(UIRectInfo& record, const UIWindows* manager) {
   const int screenWidth = manager ? manager->ScreenWidth() : 0;
   const int screenHeight = manager ? manager->ScreenHeight() : 0;
   CheckRectRule("UISeekPartyListWnd", record, screenWidth, screenHeight);
@@ -349,7 +349,7 @@ void UISeekPartyListWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 int64_t UISeekPartyListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                           intptr_t a4) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (message) {
     case kWndMsgCommand:
       switch (a1) {

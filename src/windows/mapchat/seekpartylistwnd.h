@@ -20,7 +20,7 @@ class UIEditCtrl;
 class UIScrollBar;
 class UIStaticText;
 class UITextButton;
-class UIWindowMgr;
+class UIWindows;
 struct UIRectInfo;
 
 class UISeekPartyListWnd : public UIFrameWnd, public SeekPartyListView {
@@ -120,7 +120,7 @@ class UISeekPartyListWnd : public UIFrameWnd, public SeekPartyListView {
   void FillMaps(int32_t regionRow);
   void SetFoundTitle(const Search& search);
   void ToggleMinimized();
-  void TakeSavedRect(UIRectInfo& record, const UIWindowMgr* manager);
+  void TakeSavedRect(UIRectInfo& record, const UIWindows* manager);
   // Moves the first visible row; answers the change.
   int64_t ScrollRows(int rows);
   void DrawRow(const SeekPartyRow& row, int position, int count, int y);

@@ -32,7 +32,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/mapchat/bookingrequests.h"
 
@@ -76,7 +76,7 @@ UIBitmapButton* AddBookingButton(UIWindow* parent, const char* name, int32_t id,
 // in that size); the window goes to the record's place, keeping its size.
 void PlaceByBookingRect(UIWindow& window, UIRectInfo* record, int width, int height) {
   if (!record) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const int screenWidth = manager ? manager->ScreenWidth() : 0, screenHeight = manager ? manager->ScreenHeight() : 0;
   const bool valid = record->width >= width && record->height >= height && record->x >= 0 && record->y >= 0 &&
                      record->x + record->width <= screenWidth && record->y + record->height <= screenHeight;
@@ -213,7 +213,7 @@ void UISeekPartyWnd::SaveLayout() { KeepBookingRect(*this, m_savedRect); }
 
 int64_t UISeekPartyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                       intptr_t a4) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
@@ -286,7 +286,7 @@ void UIJobListWnd::SendUpdate() {
     return;
   }
   bookingrequests::SendUpdateJobs(booked);
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
 }
 
 void UIJobListWnd::OnDraw() {
@@ -310,7 +310,7 @@ int64_t UIJobListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
         return 0;
       }
       if (a1 == kCloseButtonId) {
-        if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
         return 0;
       }
       break;
@@ -485,7 +485,7 @@ void UISeekPartyMBWnd::Register() {
   if (level < 1 || level > maxLevel) return Refuse(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
   m_lastRequest.level = static_cast<int16_t>(level);
   m_lastRequest.place = BookingPlaceId(m_regionRow + kFirstRegion, m_mapRow);
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   // With the own booking open, asking closes it and sends nothing: one booking at a time.
   const bool bookingOpen = manager && manager->FindWindowById(kWindowIdSeekParty);
   if (manager) manager->CloseWindowById(kWindowIdSeekParty);
@@ -519,7 +519,7 @@ int64_t UISeekPartyMBWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
         return 0;
       }
       if (a1 == kBtnCancel || a1 == kCloseButtonId) {
-        if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+        if (UIWindows* manager = InstanceUIWindows()) {
           manager->CloseWindowById(kWindowId);
           manager->CloseWindowById(kWindowIdJobList);
         }
@@ -569,7 +569,7 @@ void UIPartyBookingHelpWnd::OnDraw() {
 int64_t UIPartyBookingHelpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                              intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindowMgr* manager = InstanceUIWindowMgr()) manager->CloseWindowById(kWindowId);
+    if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
@@ -578,11 +578,11 @@ int64_t UIPartyBookingHelpWnd::HandleMessage(UIWindow* sender, int message, intp
 namespace {
 
 // The booking's one flag: set whenever the window is asked for, cleared as it closes.
-void MarkBookingShown(UIWindowMgr&, int, UIWindow&) {
+void MarkBookingShown(UIWindows&, int, UIWindow&) {
   if (PartyState* party = ContextParty()) party->m_partyBookingFlag = 1;
 }
 
-bool CloseBooking(UIWindowMgr& mgr, int id) {
+bool CloseBooking(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   if (PartyState* party = ContextParty()) party->m_partyBookingFlag = 0;
   return result;
@@ -596,7 +596,7 @@ WINDOW_CLOSE_STEP(kWindowIdSeekParty, CloseBooking);
 namespace {
 
 // The recruitment window toggles, but neither opens nor closes beside an open booking window.
-UIWindow* OpenRecruitment(UIWindowMgr& mgr, int id) {
+UIWindow* OpenRecruitment(UIWindows& mgr, int id) {
   const bool booking = mgr.GetKeptWindow(kWindowIdSeekParty) != nullptr;
   if (mgr.GetKeptWindow(id)) {
     if (!booking) mgr.CloseWindowById(id);
@@ -606,7 +606,7 @@ UIWindow* OpenRecruitment(UIWindowMgr& mgr, int id) {
 }
 
 // The job list opens only while neither the recruitment window nor the booking list is open.
-UIWindow* OpenJobList(UIWindowMgr& mgr, int id) {
+UIWindow* OpenJobList(UIWindows& mgr, int id) {
   if (mgr.GetKeptWindow(kWindowIdSeekPartyMB) || mgr.GetKeptWindow(kWindowIdSeekPartyList)) return nullptr;
   return mgr.CreateWindowByRow(id);
 }

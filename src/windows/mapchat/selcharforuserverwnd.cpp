@@ -17,7 +17,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UISelCharForUServerWnd::kWindowId, UISelCharForUServerWnd);
@@ -33,7 +33,7 @@ constexpr int kNarrow = 540;
 constexpr int kWide = 783;
 
 // The window is wider for more than twelve characters; it stands in the middle of the screen.
-void PlaceCharacterChoice(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void PlaceCharacterChoice(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   const int count = UISelCharForUServerWnd::CharacterCount();
   layout.width = count > UISelCharForUServerWnd::kManyCharacters ? kWide : kNarrow;
   layout.x = (mgr.ScreenWidth() - layout.width) / 2;
@@ -58,7 +58,7 @@ void UICharInfoBalloonText::OnDraw() {
 }
 
 UISelCharForUServerWnd::~UISelCharForUServerWnd() {
-  if (m_balloon) InstanceUIWindowMgr()->PostDeleteWindow(m_balloon);
+  if (m_balloon) InstanceUIWindows()->PostDeleteWindow(m_balloon);
 }
 
 int UISelCharForUServerWnd::CharacterCount() {
@@ -142,7 +142,7 @@ void UISelCharForUServerWnd::OnMouseMove(int x, int y) {
 }
 
 void UISelCharForUServerWnd::UpdateInfoBalloon(int x, int y, uint32_t colour) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!m_balloon) {
     m_balloon = new UICharInfoBalloonText();
     m_balloon->Create(kBalloonWidth, kBalloonHeight);
@@ -210,7 +210,7 @@ void UISelCharForUServerWnd::Confirm() {
     return;
   }
   dialogparts::SendPacket(std::move(request));
-  InstanceUIWindowMgr()->PostDeleteWindow(this);
+  InstanceUIWindows()->PostDeleteWindow(this);
 }
 
 int64_t UISelCharForUServerWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

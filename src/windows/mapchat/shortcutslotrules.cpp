@@ -19,7 +19,7 @@
 #include "platform/clock.h"
 #include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/cartchoicewnds.h"
 
@@ -45,7 +45,7 @@ void SendShortcutRequest(int32_t request, intptr_t a1, intptr_t a2) {
 }
 
 bool AskShortcutYesNo(const std::string& text) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   return mgr && mgr->MessageBox(text.c_str(), kShortcutYesNoBox, 1, 0, 0, UIMessageBox::kKoreanCaption,
                                 kShortcutBoxWidth, kShortcutBoxHeight, 0) == kBtnYes;
 }
@@ -153,7 +153,7 @@ void StartDragFromSlot(const ShortcutSlot& slot, int32_t source, int32_t sourceS
 void EndDrag() { SendShortcutRequest(kReqEndDrag, 0, 0); }
 
 void Describe(const ShortcutSlot& slot, int windowX, int windowY, int mouseX, int mouseY, SlotUser user) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!mgr || slot.id == 0) return;
   if (slot.isSkill == 0) {
     CItemRecord entry = FirstIdentifiedEntry(slot.id);

@@ -16,7 +16,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIShortCutWnd::kWindowId, UIShortCutWnd);
 WINDOW_SHOWS_VALUES(UIShortCutWnd::kWindowId, ShortCut, ShownValueBit(ShownValue::kItemCounts));
@@ -56,7 +56,7 @@ UIBitmapButton* MakeShortcutButton(const char* stem, bool withDisabled, int32_t 
   return button;
 }
 
-UIWindowMgr* ShortcutWindows() { return InstanceUIWindowMgr(); }
+UIWindows* ShortcutWindows() { return InstanceUIWindows(); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ int32_t UIShortCutWnd::SetInUse() { return ContextGetSkillUseLevel(kSetInUseKey)
 
 void UIShortCutWnd::Move(int x, int y) {
   UIWindow::Move(x, y);
-  UIWindowMgr* mgr = ShortcutWindows();
+  UIWindows* mgr = ShortcutWindows();
   int dx = 0, dy = 0;
   mgr->GetSnapOffset(this, dx, dy, false);
   m_x += dx;
@@ -204,7 +204,7 @@ void UIShortCutWnd::Relayout() {
 void UIShortCutWnd::ApplyLayout(UIRectInfo* record) {
   m_layout = record;
   if (!record) return;
-  UIWindowMgr* mgr = ShortcutWindows();
+  UIWindows* mgr = ShortcutWindows();
   if (!IsValidLayout(*record, mgr->ScreenWidth(), mgr->ScreenHeight())) ResetLayout(*record);
   Resize(record->width, record->height);
   m_rowCount = std::clamp(record->height / kRowHeight, 1, kMaxRows);
@@ -214,7 +214,7 @@ void UIShortCutWnd::ApplyLayout(UIRectInfo* record) {
 }
 
 void UIShortCutWnd::PressPlus() {
-  UIWindowMgr* mgr = ShortcutWindows();
+  UIWindows* mgr = ShortcutWindows();
   if (!GetShow()) {
     mgr->OpenAndRaise(kWindowId, 1);
   } else if (++m_rowCount > kMaxRows) {

@@ -21,7 +21,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/mapchat/shortcutslotrules.h"
 #include "windows/mapchat/shortcutwnd.h"
 

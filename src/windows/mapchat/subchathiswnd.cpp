@@ -63,7 +63,7 @@ constexpr std::string_view kSubChatItemLink = "<ITEML>";
 std::string SubChatBasicFolder() { return std::string(kUIFolder) + "basic_interface\\"; }
 
 // Windows 130 and 131 are kept built and hidden: a later request hides them again.
-void HideSubChatAgain(UIWindowMgr&, int, UIWindow& window) { window.SetShow(0); }
+void HideSubChatAgain(UIWindows&, int, UIWindow& window) { window.SetShow(0); }
 
 }  // namespace
 

@@ -8,14 +8,14 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
 constexpr const char* kSubChatMiniFirstFlag = "ONSTSUBCHAT";
 constexpr const char* kSubChatMiniSecondFlag = "ONBTSUBCHAT";
 
-int32_t& SubChatMiniFlag(const char* name) { return InstanceUIWindowMgr()->GetRectInfo(name).value; }
+int32_t& SubChatMiniFlag(const char* name) { return InstanceUIWindows()->GetRectInfo(name).value; }
 
 void DrawSubChatMiniButton(UIWindow& window, int x, const char* on, const char* off, bool isOn) {
   const std::string name = std::string(kUIFolder) + "basic_interface\\" + (isOn ? on : off);
@@ -26,9 +26,9 @@ void DrawSubChatMiniButton(UIWindow& window, int x, const char* on, const char* 
 
 REGISTER_WINDOW(UISubChatMiniWnd::kWindowId, UISubChatMiniWnd);
 
-bool UISubChatMiniWnd::FirstOn() { return InstanceUIWindowMgr() && SubChatMiniFlag(kSubChatMiniFirstFlag) != 0; }
+bool UISubChatMiniWnd::FirstOn() { return InstanceUIWindows() && SubChatMiniFlag(kSubChatMiniFirstFlag) != 0; }
 
-bool UISubChatMiniWnd::SecondOn() { return InstanceUIWindowMgr() && SubChatMiniFlag(kSubChatMiniSecondFlag) != 0; }
+bool UISubChatMiniWnd::SecondOn() { return InstanceUIWindows() && SubChatMiniFlag(kSubChatMiniSecondFlag) != 0; }
 
 void UISubChatMiniWnd::OnCreate(int, int) { Resize(kButtonCount * kButtonWidth, kButtonHeight); }
 

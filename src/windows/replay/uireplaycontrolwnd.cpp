@@ -18,7 +18,7 @@
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/replay/uireplaywnds.h"
 
@@ -66,7 +66,7 @@ void TellReplayMode(int message) { wndparts::SendToMode(message); }
 void ResetReplaySpeed() { InstanceCReplayMgr()->SetSpeed(1.0f); }
 
 // The bar's kept window is queued even when there is none, and the close succeeds.
-bool CloseReplayControlBar(UIWindowMgr& mgr, int id) {
+bool CloseReplayControlBar(UIWindows& mgr, int id) {
   mgr.PostDeleteWindow(mgr.GetKeptWindow(id));
   mgr.SetKept(id, nullptr);
   return true;
@@ -102,7 +102,7 @@ const char* ServerTypeName(int serverType) {
 // ---- UIReplayButton ----
 
 void UIReplayButton::OnLButtonUp(int x, int y) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (m_disabled || manager->GetCapture() != this) return;
   const bool inside = IsInside(x, y);
   m_state = inside ? kStatePressed : kStateNormal;
@@ -209,7 +209,7 @@ int64_t UIReplayControlWnd::HandleMessage(UIWindow* sender, int message, intptr_
           ResetReplaySpeed();
           return 0;
         case kCmdEnd:
-          InstanceUIWindowMgr()->PostDeleteWindow(this);
+          InstanceUIWindows()->PostDeleteWindow(this);
           TellReplayMode(kReqReplayStop);
           ResetReplaySpeed();
           return 0;

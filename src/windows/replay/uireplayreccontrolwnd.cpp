@@ -9,7 +9,6 @@
 #include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/editvariants.h"
 #include "ui/controls/uibutton.h"
@@ -17,8 +16,9 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/replay/uireplaywnds.h"
 
 namespace {
@@ -200,7 +200,7 @@ void UIReplayRECControlWnd::Layout() {
     case kFileName:
       place(Button(kCmdFileNameStart), 162, 5);
       place(m_nameEdit, 7, 8);
-      InstanceUIWindowMgr()->SetFocus(m_nameEdit);
+      InstanceUIWindows()->SetFocus(m_nameEdit);
       break;
     default: break;
   }
@@ -265,7 +265,7 @@ void UIReplayRECControlWnd::StartWithTypedName() {
   }
   // The file manager cleans the name into one plain file name inside the replay folder.
   InstanceCReplayFileMgr()->SetFileName(name.c_str());
-  InstanceUIWindowMgr()->SetFocus(nullptr);
+  InstanceUIWindows()->SetFocus(nullptr);
   m_nameEdit->SetText("");
   wndparts::SendToMode(kReqReplayRecordStart);
   if (InstanceCReplayMgr()->Mode() == CReplayMgr::kIdle) return;
@@ -290,7 +290,7 @@ void UIReplayRECControlWnd::UpdateRecordingTime() {
 void UIReplayRECControlWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const bool onScreen = record->x >= 0 && record->y >= 0 &&
                         static_cast<int64_t>(record->x) + record->width <= manager->ScreenWidth() &&
                         static_cast<int64_t>(record->y) + record->height <= manager->ScreenHeight();
@@ -333,7 +333,7 @@ int64_t UIReplayRECControlWnd::HandleMessage(UIWindow* sender, int message, intp
           return 0;
         case kCmdEnd:
           m_state = kIdle;
-          InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+          InstanceUIWindows()->CloseWindowById(kWindowId);
           return 0;
         case UICheckBox::kWindowId: OnOptionChanged(sender, static_cast<int32_t>(a2)); return 0;
         default: break;

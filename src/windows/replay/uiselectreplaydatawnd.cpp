@@ -10,7 +10,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/replay/uireplaywnds.h"
 
@@ -127,7 +127,7 @@ void UISelectReplayDataWnd::OpenChosen() {
     return;
   }
   wndparts::SendToMode(kLoginMsgStartReplay);
-  InstanceUIWindowMgr()->PostDeleteWindow(this);
+  InstanceUIWindows()->PostDeleteWindow(this);
   wndparts::PlayButtonSound();
 }
 
@@ -140,11 +140,11 @@ int64_t UISelectReplayDataWnd::HandleMessage(UIWindow* sender, int message, intp
         case kBtnCancel:
         case kCmdSelectServer:
           InstanceCReplayMgr()->SetKind(kReplayKindServerList);
-          InstanceUIWindowMgr()->PostDeleteWindow(this);
+          InstanceUIWindows()->PostDeleteWindow(this);
           wndparts::SendToMode(kLoginMsgNothing);
           return 0;
         case kCmdExit:
-          if (wndparts::AskQuit()) InstanceUIWindowMgr()->PostDeleteWindow(this);
+          if (wndparts::AskQuit()) InstanceUIWindows()->PostDeleteWindow(this);
           return 0;
         default: break;
       }

@@ -9,7 +9,7 @@
 #include "data/itemrecord.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/itemlinkview.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/shop/stylingshopscript.h"
 #include "windows/shop/stylingshopwnd.h"
 
@@ -106,7 +106,7 @@ int64_t UIAccessoryShowCase::HandleMessage(UIWindow* sender, int message, intptr
     Describe(static_cast<int32_t>(a2));
     return 0;
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     if (UIWindow* shop = windows->FindWindowById(kWindowIdStylingShop)) shop->InvalidateTree();
   }
   return UIScrollWnd::HandleMessage(sender, message, a1, a2, a3, a4);

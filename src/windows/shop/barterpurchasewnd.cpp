@@ -20,7 +20,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/itempurchasewnd.h"
@@ -58,7 +58,7 @@ void SendModeMessage(int message) {
 }
 
 // Closing the chosen list tells the mode that the barter ended (0x0B12).
-bool CloseBarterPurchase(UIWindowMgr& mgr, int id) {
+bool CloseBarterPurchase(UIWindows& mgr, int id) {
   SendModeMessage(kReqRequestB12);
   return mgr.RunUsualCloseStep(id);
 }

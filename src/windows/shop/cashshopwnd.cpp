@@ -29,7 +29,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
 #include "windows/item/itemdrag.h"
@@ -220,7 +220,7 @@ int64_t UICashShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
 void UICashShopWnd::HandleCommand(UIWindow* sender, int32_t id) {
   switch (id) {
     case kCloseButtonId:
-      if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+      if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
       return;
     case kCmdTab:
       for (const auto& [tab, button] : m_tabs) {
@@ -373,7 +373,7 @@ const CItemRecord* UICashShopWnd::ListEntry(int32_t itemNumber) const {
 
 void UICashShopWnd::OnDrop(int x, int y, const void* item) {
   const UIDraggedItem* drag = ActiveDrag();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && windows->FindWindowById(kWindowIdExchange)) return UIFrameWnd::OnDrop(x, y, item);
   if (!drag || drag->Kind() != kDragCartRow) return EndItemDrag();
   if (drag->Count() > 1) return dialogparts::AskItemAmount(kAmountToRemove, drag->Count());
@@ -456,7 +456,7 @@ void UICashShopWnd::OnDraw() {
 
 namespace {
 
-bool CloseCashShop(UIWindowMgr& mgr, int id) {
+bool CloseCashShop(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketCashShopCloseRequest);
   return result;

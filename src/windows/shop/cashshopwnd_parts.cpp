@@ -20,7 +20,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
 #include "ui/uicolors.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/shop/cashshopwnd.h"
@@ -63,7 +63,7 @@ void ShowNameBalloon(UIWindow& window, const std::string& name, int rise) {
 }
 
 void ShowDescription(UIWindow& from, const CItemRecord& record) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     description->HandleMessage(&from, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
@@ -336,7 +336,7 @@ void UICashShopWnd_Cart::OnDraw() {
 }
 
 void UICashShopWnd_Cart::OnDrop(int x, int y, const void* item) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && windows->FindWindowById(kWindowIdExchange)) return UIWindow::OnDrop(x, y, item);
   const UIDraggedItem* drag = ActiveDrag();
   if (!drag) return;

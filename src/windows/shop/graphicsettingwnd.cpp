@@ -21,7 +21,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 
@@ -30,7 +30,7 @@ REGISTER_WINDOW(UIGraphicSettingWnd::kWindowId, UIGraphicSettingWnd);
 namespace {
 
 // The game settings close their combo drop-down first.
-bool CloseGraphicSettings(UIWindowMgr& mgr, int id) {
+bool CloseGraphicSettings(UIWindows& mgr, int id) {
   mgr.CloseWindowById(kWindowIdComboBox);
   return mgr.RunUsualCloseStep(id);
 }
@@ -183,7 +183,7 @@ UIBitmapButton* GfxMakeButton(const char* stem, int32_t id) {
 }
 
 void GfxInvalidateAll() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->InvalidateAll();
+  if (UIWindows* windows = InstanceUIWindows()) windows->InvalidateAll();
 }
 
 }  // namespace
@@ -329,7 +329,7 @@ void UIGraphicSettingWnd::OnBoxChanged(int box, int32_t checked) {
     if (options) options->m_bShowMapName = checked;
   } else if (box == kBoxEmblemFrame) {
     if (options) options->m_emblemFrameOption = checked;
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    if (UIWindows* windows = InstanceUIWindows()) {
       windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
       windows->OnManagerMessage(kMgrMsgChatLine,
                                 reinterpret_cast<intptr_t>(GetMsgString(checked ? kGfxMsgEmblemOn : kGfxMsgEmblemOff)),
@@ -338,7 +338,7 @@ void UIGraphicSettingWnd::OnBoxChanged(int box, int32_t checked) {
   } else if (!m_loading) {
     PlaceApplyButton();
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     if (UIWindow* list = windows->FindWindowById(kWindowIdCommandList)) list->Invalidate();
   }
   Invalidate();
@@ -469,7 +469,7 @@ void UIGraphicSettingWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 int64_t UIGraphicSettingWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   switch (message) {
     case kWndMsgCommand:
       switch (a1) {

@@ -17,7 +17,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/shop/graphicsettingwnd.h"
 
@@ -195,7 +195,7 @@ std::vector<std::string> UIGraphicSettingWnd::ListRows(int32_t buttonId, int32_t
 }
 
 void UIGraphicSettingWnd::OpenList(int32_t buttonId) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const auto selector = std::find_if(m_selectors.begin(), m_selectors.end(),
                                      [buttonId](const UINoneVisibleButton* s) { return s && s->GetId() == buttonId; });
   if (!windows || selector == m_selectors.end()) return;
@@ -220,7 +220,7 @@ void UIGraphicSettingWnd::ChooseRow(int32_t row) {
   if (m_listOwner == kCmdSkinList) {
     CSkinMgr* skins = InstanceCSkinMgr();
     if (skins && row - 1 != skins->GetCurrent() && row >= 0 && row <= skins->GetSkinCount()) {
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->InvalidateAll();
+      if (UIWindows* windows = InstanceUIWindows()) windows->InvalidateAll();
       skins->SelectSkin(row - 1);
     }
   } else if (m_listOwner == kCmdDeviceList) {

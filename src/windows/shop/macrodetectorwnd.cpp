@@ -15,7 +15,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/language.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/captchawindows.h"
 
@@ -24,12 +24,12 @@ REGISTER_WINDOW(UIMacroDetectorWnd::kWindowId, UIMacroDetectorWnd);
 namespace {
 
 // While the detector is shown the manager keeps the control that takes the answer.
-void KeepAnswerControl(UIWindowMgr& mgr, int, UIWindow& w) {
+void KeepAnswerControl(UIWindows& mgr, int, UIWindow& w) {
   if (auto* detector = dynamic_cast<IMacroDetectorWindow*>(&w))
     mgr.m_macroDetectorControl = detector->GetAnswerControl();
 }
 
-bool CloseDetector(UIWindowMgr& mgr, int id) {
+bool CloseDetector(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   mgr.m_macroDetectorControl = nullptr;
   return result;
@@ -64,7 +64,7 @@ void UIMacroDetectorWnd::OnCreate(int width, int height) {
   AddChild(m_image);
   m_answer = captchawnds::AddAnswerEdit(*this, 45, 262, 125);
   AddNamedButton("btn_get", kAnswerButtonId, 253, 261);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_answer);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_answer);
 }
 
 UIWindow* UIMacroDetectorWnd::GetAnswerControl() { return m_answer; }

@@ -23,7 +23,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "world/world.h"
@@ -33,9 +33,9 @@ REGISTER_WINDOW(UIMacroReporterWnd::kWindowId, UIMacroReporterWnd);
 namespace {
 
 // The reporter opens again with the basic window while it was open.
-void MarkReporterOpen(UIWindowMgr& mgr, int, UIWindow&) { mgr.m_macroReporterReopen = 1; }
+void MarkReporterOpen(UIWindows& mgr, int, UIWindow&) { mgr.m_macroReporterReopen = 1; }
 
-bool CloseReporter(UIWindowMgr& mgr, int id) {
+bool CloseReporter(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   mgr.m_macroReporterReopen = 0;
   return result;
@@ -97,7 +97,7 @@ std::string ReporterText(int id) {
 
 // A record that does not fit the screen takes the window's default size and place.
 void ReporterCheckRecord(UIRectInfo& record) {
-  const UIWindowMgr* windows = InstanceUIWindowMgr();
+  const UIWindows* windows = InstanceUIWindows();
   const int w = windows ? windows->ScreenWidth() : 0, h = windows ? windows->ScreenHeight() : 0;
   CheckRectRule("UIMacroReporterWnd", record, w, h);
 }
@@ -341,7 +341,7 @@ void UIMacroReporterWnd::ShowSuspectInfo(UIWindow* sender, uint32_t actorId) {
   if (suspect == m_suspects.end()) return;
   const auto row = std::find_if(m_rows.begin(), m_rows.end(), [sender](const Row& r) { return r.name == sender; });
   const int index = row == m_rows.end() ? 0 : static_cast<int>(row - m_rows.begin());
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   // A second click on a name hides the card.
   if (windows->FindWindowById(kWindowIdMacroUserInfo)) {
@@ -358,7 +358,7 @@ void UIMacroReporterWnd::ShowSuspectInfo(UIWindow* sender, uint32_t actorId) {
 
 void UIMacroReporterWnd::OnProcess() {
   // The range is typed once its edit holds the focus, which a click gives at the next frame.
-  const UIWindowMgr* windows = InstanceUIWindowMgr();
+  const UIWindows* windows = InstanceUIWindows();
   const bool editFocused = windows && windows->GetFocus() == m_rangeEdit;
   if (editFocused && !m_rangeEditFocused) plat::LogTrace("game: macro reporter range edit focused");
   m_rangeEditFocused = editFocused;
@@ -402,7 +402,7 @@ void UIMacroReporterWnd::OnDraw() {
 void UIMacroReporterWnd::OnLButtonDown(int x, int y) {
   // While suspects are picked only the title strip drags the window, so clicks beside it stay still.
   if (m_selectionMode && y > kDragStripHeight) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager) return;
   if (m_id != manager->m_lastTouchedId) {
     manager->TouchWindowId(m_id);
@@ -418,7 +418,7 @@ void UIMacroReporterWnd::OnLButtonDown(int x, int y) {
 }
 
 void UIMacroReporterWnd::OnLButtonUp(int, int) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (!manager || manager->GetCapture() != this) return;
   manager->m_lastTouchedId = -1;
   manager->ReleaseCapture();
@@ -438,7 +438,7 @@ int64_t UIMacroReporterWnd::HandleMessage(UIWindow* sender, int message, intptr_
       break;
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
         return 0;
       }
       if (a1 == kRemoveButtonId) RemoveSuspect(sender, static_cast<uint32_t>(a2));

@@ -14,7 +14,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/draggeditem.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/item/itemdrag.h"
 #include "windows/shop/riveroboxwnd.h"
 
@@ -47,7 +47,7 @@ UIRiveroBox_IngredientListWnd* ListOf(UIWindow* row) {
 }
 
 void ShowDescription(const CItemRecord& item) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (item.m_index == 0 || !mgr) return;
   if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0, 0, 0);

@@ -18,7 +18,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 
@@ -46,7 +46,7 @@ void SendEmptyPacket(uint16_t id) {
 }
 
 void ShowItemDescription(const CItemRecord& item) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (item.m_index == 0 || !mgr) return;
   if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
@@ -197,7 +197,7 @@ int64_t UIRiveroBoxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   switch (message) {
     case kWndMsgCommand:
       if (a1 == riverobox::kCmdCancel) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
       } else if (a1 == riverobox::kCmdMake) {
         if (m_makeButton && m_makeButton->m_disabled) return 0;
         SendSynthesis();

@@ -14,7 +14,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/shop/riveroboxwnd.h"
@@ -108,7 +108,7 @@ void UIRiveroUpgradeBoxWnd::OnMouseHover(int x, int y) {
 }
 
 void UIRiveroUpgradeBoxWnd::OnRButtonDown(int x, int y) {
-  UIWindowMgr* mgr = InstanceUIWindowMgr();
+  UIWindows* mgr = InstanceUIWindows();
   if (!InTargetSquare(x, y) || !mgr) return;
   if (UIWindow* detail = mgr->CreateWindowById(kWindowIdItemCollection)) {
     detail->HandleMessage(nullptr, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&m_target), 0, 0, 0);
@@ -128,7 +128,7 @@ int64_t UIRiveroUpgradeBoxWnd::HandleMessage(UIWindow* sender, int message, intp
   switch (message) {
     case kWndMsgCommand:
       if (a1 == riverobox::kCmdCancel) {
-        if (UIWindowMgr* mgr = InstanceUIWindowMgr()) mgr->CloseWindowById(kWindowId);
+        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
       } else if (a1 == riverobox::kCmdUpgrade) {
         if (m_target.m_index != 0 && !m_requestPending) SendUpgrade();
       } else if (a1 == riverobox::kCmdMove) {

@@ -8,7 +8,7 @@
 #include "core/shell/messagenumbers.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/shop/roullettewnd.h"
 
 namespace {
@@ -28,7 +28,7 @@ void ZeroRouletteVertices(gfx::ScreenVertex (&vertices)[CRoulletteMgr::kVertexCo
 }
 
 UIRoulletteWnd* RouletteWindowOfMgr() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? dynamic_cast<UIRoulletteWnd*>(windows->FindWindowById(kWindowIdRoullette)) : nullptr;
 }
 

@@ -15,8 +15,8 @@
 #include "ui/uicolors.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
 #include "ui/uiwindowrenderhooks.h"
+#include "ui/uiwindows.h"
 #include "windows/shop/roullettemgr.h"
 
 namespace {
@@ -76,7 +76,7 @@ bool InRouletteBox(int x, int y, int left, int right, int top, int bottom) {
   return x >= left && x <= right && y >= top && y <= bottom;
 }
 
-bool CloseRoulette(UIWindowMgr& mgr, int id) {
+bool CloseRoulette(UIWindows& mgr, int id) {
   if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketRouletteCloseRequest);
   if (CRoulletteMgr* roulette = InstanceCRoulletteMgr()) roulette->Reset();
   return mgr.RunUsualCloseStep(id);
@@ -264,7 +264,7 @@ void UIRoulletteWnd::OnRButtonDown(int x, int y) {
   int balloonX = 0, balloonY = 0;
   const CItemRecord record = PointedRecord(x, y, balloonX, balloonY);
   if (record.m_count == 0) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* description = windows ? windows->CreateWindowById(kWindowIdItemCollection) : nullptr) {
     description->HandleMessage(this, kWndMsgShowItemDescription, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
   }
@@ -287,11 +287,11 @@ int64_t UIRoulletteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   CKesConnection* connection = InstanceCKesConnection();
   if (a1 == kCloseButtonId) {
     if (roulette && roulette->m_spinning) {
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+      if (UIWindows* windows = InstanceUIWindows()) {
         const std::string text = GetMsgString(kRouletteMsgSpinning);
         windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kRouletteNoticeRed, 0, 0);
       }
-    } else if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    } else if (UIWindows* windows = InstanceUIWindows()) {
       windows->CloseWindowById(kWindowId);
     }
   } else if (a1 == kStartButtonId) {

@@ -13,7 +13,7 @@
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/shop/signboardmgr.h"
 #include "world/world.h"
 
@@ -71,7 +71,7 @@ std::string SignBoardSpriteName(const std::string& image, const char* extension)
 }
 
 bool C3DCooRendering::Update() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!m_window || !windows) return true;
   // The window is the manager's: once it went with the manager's windows it is never touched.
   const auto& held = windows->Windows();
@@ -144,7 +144,7 @@ void CSignBoardWnd::SetBoardText(const std::string& text, const std::string& col
 namespace {
 
 CRenderObject* MakeWindowBoard(const SignBoardEntry& entry) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return nullptr;
   if (entry.kind == SignBoardEntry::kText) {
     auto* board = new CSignBoardWnd();

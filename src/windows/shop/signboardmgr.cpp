@@ -4,7 +4,7 @@
 #include "context/contextlua.h"
 #include "core/lua/luabridge.h"
 #include "core/text/textutil.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/shop/signboard.h"
 #include "world/world.h"
 

@@ -11,7 +11,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/likelistfile.h"
 #include "windows/shop/stylingshopwnd.h"
@@ -32,7 +32,7 @@ std::string CharacterName() {
 }
 
 UIStylingShopWnd* Shop() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? dynamic_cast<UIStylingShopWnd*>(windows->FindWindowById(kWindowIdStylingShop)) : nullptr;
 }
 

@@ -17,7 +17,7 @@
 #include "platform/log.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/controlbitmap.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/accessoryshowcase.h"
 #include "windows/shop/stylingshopscript.h"
@@ -33,7 +33,7 @@ constexpr int kPagesHintIndent = 20, kPagesHintHeight = 11;
 constexpr int kPagesColourColumns = 4, kPagesColourGap = 4, kPagesColourX = 40, kPagesColourY = 134;
 
 UIStylingShopWnd* StylingShop() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? dynamic_cast<UIStylingShopWnd*>(windows->FindWindowById(kWindowIdStylingShop)) : nullptr;
 }
 

@@ -21,7 +21,7 @@
 #include "ui/funcdrawwndchar.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/stylingshopscript.h"
 #include "world/world.h"
@@ -148,7 +148,7 @@ int64_t UIDisplayCharacter::HandleMessage(UIWindow* sender, int message, intptr_
                  static_cast<int>(m_look.hairColour), static_cast<int>(m_look.clothesColour),
                  static_cast<int>(m_look.direction));
   Invalidate();
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     if (UIWindow* shop = windows->FindWindowById(kWindowIdStylingShop)) shop->InvalidateTree();
   }
   return 0;
@@ -157,7 +157,7 @@ int64_t UIDisplayCharacter::HandleMessage(UIWindow* sender, int message, intptr_
 void UIDisplayCharacter::SaveAsFavourite() {
   // An on button means a slot holds this look already.
   if (m_favouriteValue != 0) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* shop = windows ? dynamic_cast<UIStylingShopWnd*>(windows->FindWindowById(kWindowIdStylingShop)) : nullptr;
   if (!shop) return;
   if (shop->SaveCurrentStyle()) {
@@ -312,7 +312,7 @@ int64_t UIStylingShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
     case kCloseButtonId:
       // The result of a purchase closes the window itself and tells the server there.
       dialogparts::SendPacket({static_cast<uint8_t>(kPacket0A48 & 0xFF), static_cast<uint8_t>(kPacket0A48 >> 8)});
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       return 0;
     default: Invalidate(); return 0;
   }

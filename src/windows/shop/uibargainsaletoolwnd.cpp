@@ -17,7 +17,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 REGISTER_WINDOW(UIBargainSaleToolWnd::kWindowId, UIBargainSaleToolWnd);
 

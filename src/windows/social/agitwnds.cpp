@@ -17,7 +17,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 namespace {
@@ -163,7 +163,7 @@ void UIListBoxAgitMenu::Choose(int row) {
 }
 
 void UIListBoxAgitMenu::Travel() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   // On a siege map travel is refused before the scripts are asked anything.
   const InterfaceState* map = ContextInterface();
@@ -206,7 +206,7 @@ void UIAgitMessageBox::OnDraw() {
 int64_t UIAgitMessageBox::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return kBtnNo;
   RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3), static_cast<int32_t>(a4));
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (a1 == kBtnYes) {
     wndparts::SendToMode(kReqRequestB28, m_castleId);
     if (windows) windows->PostDeleteWindow(this);

@@ -19,7 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
@@ -230,7 +230,7 @@ void CEntryQueueMgr::OnQueueState(const PacketView& packet) {
                                  [&name](const auto& entry) { return entry.second.name == name; });
     if (it != m_records.end()) m_currentEntry = &it->second;
   }
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   auto* standBy =
       manager ? dynamic_cast<UIEntryQueueStandByWnd*>(manager->FindWindowById(kWindowIdEntryQueueStandBy)) : nullptr;
   if (standBy && m_currentEntry) {

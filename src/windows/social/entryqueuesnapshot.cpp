@@ -5,7 +5,7 @@
 #include <string>
 
 #include "context/snapshotchunk.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/social/entryqueuemgr.h"
 #include "windows/social/uientryqueuestandbywnd.h"
 #include "windows/social/uientryqueuewnd.h"
@@ -27,7 +27,7 @@ constexpr size_t kStandByTextBuffer = 100;
 // The windows only while open, and only of their own class.
 template <class Window>
 Window* OpenWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? dynamic_cast<Window*>(windows->FindWindowById(Window::kWindowId)) : nullptr;
 }
 

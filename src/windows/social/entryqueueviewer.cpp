@@ -5,7 +5,7 @@
 #include "ui/controls/textviewer.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 namespace {
@@ -20,7 +20,7 @@ void UIEntryQueueFrameWnd::OnDraw() {
   DrawBackground(entryqueueviewer::kBackgroundTop, 0, nullptr);
 }
 
-void UIEntryQueueFrameWnd::PlaceCentred(UIWindowMgr& mgr, WindowLayout& layout, int width, int height) {
+void UIEntryQueueFrameWnd::PlaceCentred(UIWindows& mgr, WindowLayout& layout, int width, int height) {
   layout.width = width;
   layout.height = height;
   layout.x = mgr.CenterX(kDesignX);

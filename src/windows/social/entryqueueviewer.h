@@ -7,7 +7,7 @@
 
 class UITextViewer;
 class UIWindow;
-class UIWindowMgr;
+class UIWindows;
 struct WindowLayout;
 
 // The frame of the small entry queue windows: the caption over the body, the viewer, nothing to do
@@ -23,7 +23,7 @@ class UIEntryQueueFrameWnd : public UIFrameWnd {
  protected:
   // Where a window of the size stands: (185, 180) of the 640 x 480 design screen, kept centred on
   // larger screens.
-  static void PlaceCentred(UIWindowMgr& mgr, WindowLayout& layout, int width, int height);
+  static void PlaceCentred(UIWindows& mgr, WindowLayout& layout, int width, int height);
   UITextViewer* m_viewer = nullptr;
 
  private:

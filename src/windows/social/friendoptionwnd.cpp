@@ -6,12 +6,12 @@
 #include "context/chatstate.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIFriendOptionWnd::kWindowId, UIFriendOptionWnd);
 
@@ -68,7 +68,7 @@ void UIFriendOptionWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 int64_t UIFriendOptionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
     return 0;
   }
   if (message == kWndMsgCommand && a1 == kCmdBoxChanged) {
@@ -82,7 +82,7 @@ int64_t UIFriendOptionWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   if (message == kWndMsgSetUp) {
     m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
     if (m_savedRect) {
-      UIWindowMgr* windows = InstanceUIWindowMgr();
+      UIWindows* windows = InstanceUIWindows();
       CheckRectRule("UIFriendOptionWnd", *m_savedRect, windows ? windows->ScreenWidth() : 0,
                     windows ? windows->ScreenHeight() : 0);
       Move(m_savedRect->x, m_savedRect->y);

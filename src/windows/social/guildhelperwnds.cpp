@@ -7,16 +7,16 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "data/tipboxmgr.h"
-#include "ui/windowrectrecord.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/textviewer.h"
 #include "ui/greyedit.h"
 #include "ui/skinmgr.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowopentrace.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIGuildHelperWnd::kWindowId, UIGuildHelperWnd);
 REGISTER_WINDOW_WITH(UICreateGuildWnd::kFoundId, UICreateGuildFound, UICreateGuildWnd(false));
@@ -58,7 +58,7 @@ void DrawHelperFrame(UIFrameWnd& window, const char* title) {
 }
 
 void HelperChatLine(int id) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(HelperText(id)),
                               UICreateGuildWnd::kRefusalColour, 0, 0);
   }
@@ -71,7 +71,7 @@ bool GuildNameHasLinkTag(std::string_view name) {
          name.find(kGuildNameLinkClose) != std::string_view::npos;
 }
 
-void CloseFoundingWindows(UIWindowMgr& windows) {
+void CloseFoundingWindows(UIWindows& windows) {
   windows.CloseWindowById(UIGuildTipWnd::kWindowId);
   windows.CloseWindowById(UICreateGuildWnd::kFoundId);
   windows.CloseWindowById(UIGuildHelperWnd::kWindowId);
@@ -96,7 +96,7 @@ void UIGuildHelperWnd::OnDraw() {
 void UIGuildHelperWnd::OnLButtonDown(int x, int y) {
   if (y > kTitleBottom) return;
   UIFrameWnd::OnLButtonDown(x, y);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* dialog = windows ? windows->FindWindowById(UICreateGuildWnd::kFoundId) : nullptr) {
     dialog->FadeTo(kDragAlpha);
   }
@@ -109,14 +109,14 @@ void UIGuildHelperWnd::OnMouseMove(int x, int y) {
 
 void UIGuildHelperWnd::OnLButtonUp(int x, int y) {
   UIFrameWnd::OnLButtonUp(x, y);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* dialog = windows ? windows->FindWindowById(UICreateGuildWnd::kFoundId) : nullptr) {
     dialog->FadeTo(kOpaqueAlpha);
   }
 }
 
 void UIGuildHelperWnd::DockFoundingDialog() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* dialog = windows ? windows->FindWindowById(UICreateGuildWnd::kFoundId) : nullptr;
   if (!dialog || dialog == this) return;
   int x = 0, y = 0;
@@ -127,7 +127,7 @@ void UIGuildHelperWnd::DockFoundingDialog() {
 
 int64_t UIGuildHelperWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                         intptr_t a4) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (message == kWndMsgCommand && windows) {
     switch (a1) {
       case kBtnOk: CloseFoundingWindows(*windows); return 0;
@@ -157,7 +157,7 @@ int64_t UIGuildHelperWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
 void UIGuildHelperWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindowMgr* windows = InstanceUIWindowMgr();
+  const UIWindows* windows = InstanceUIWindows();
   CheckRectRule(kRecordClass, *record, windows ? windows->ScreenWidth() : 0, windows ? windows->ScreenHeight() : 0);
   HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
   Move(record->x, record->y);
@@ -172,7 +172,7 @@ void UICreateGuildWnd::OnCreate(int width, int height) {
   AddNamedButton("btn_ok", kBtnOk, width - kCreateGuildOkFromRight, height - kHelperButtonsUp);
   AddNamedButton("btn_cancel", kBtnCancel, width - kCreateGuildCancelFromRight, height - kHelperButtonsUp);
   m_enterCommandId = kBtnOk;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_edit);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_edit);
 }
 
 void UICreateGuildWnd::OnDraw() {
@@ -187,7 +187,7 @@ int64_t UICreateGuildWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
     return 0;
   }
   if (message == kWndMsgCommand && a1 == kBtnCancel) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(OwnId());
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(OwnId());
     return 0;
   }
   // The guide's own steps (its buttons and record) are not the dialog's.
@@ -213,7 +213,7 @@ void UICreateGuildWnd::Confirm() {
     return;
   }
   wndparts::SendToMode(kReqGuildBreak, wndparts::TextArg(name.c_str()));
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kBreakId);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kBreakId);
 }
 
 // ---- The help ----
@@ -235,7 +235,7 @@ void UIGuildTipWnd::OnDraw() { DrawHelperFrame(*this, HelperText(kMsgTitle)); }
 // The help takes nothing but its close button.
 int64_t UIGuildTipWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
   }
   return 0;
 }

@@ -25,7 +25,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/social/agitwnds.h"
 #include "windows/social/guildmgr.h"
@@ -124,7 +124,7 @@ bool HasSuffixNoCase(const std::string& name, const char* suffix) {
 }
 
 void GuildInfoBox(int message, const char* caption) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->MessageBox(GetMsgString(message), UIMessageBox::kKindOk, 0, 0, 0, caption, wndparts::kBoxWidth,
                         wndparts::kBoxHeight, 0);
   }
@@ -403,7 +403,7 @@ void UIGuildInfoManageWnd::OnRButtonUp(int x, int y) {
 }
 
 void UIGuildInfoManageWnd::OpenRelationMenu() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   m_menuEntries.clear();
   if (!windows) return;
   if (windows->FindWindowById(kWindowIdMenu)) windows->CloseWindowById(kWindowIdMenu);
@@ -427,7 +427,7 @@ void UIGuildInfoManageWnd::RunMenuEntry(int index) {
 
 void UIGuildInfoManageWnd::Disband() {
   wndparts::ShowOkBox(GetMsgString(kGuildInfoMsgDisband));
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdBreakGuild);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CreateWindowById(kWindowIdBreakGuild);
 }
 
 std::vector<std::string> UIGuildInfoManageWnd::EmblemFileNames(const std::string& folder) {
@@ -459,7 +459,7 @@ UIGuildInfoManageWnd::EmblemRefusal UIGuildInfoManageWnd::CheckEmblemFile(std::s
 }
 
 void UIGuildInfoManageWnd::OpenEmblemList() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (windows->FindWindowById(kWindowIdComboBox)) windows->CloseWindowById(kWindowIdComboBox);
   m_emblemNames = EmblemFileNames(GuildInfoEmblemFolder());

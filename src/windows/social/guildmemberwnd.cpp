@@ -36,7 +36,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
 
@@ -135,7 +135,7 @@ int CompareGuildMembers(int column, const GuildMemberInfo& a, const GuildMemberI
 }
 
 void GuildMemberNotice(int message) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)),
                               kGuildMemberNoticeColour, kGuildMemberGuildChat, 0);
   }
@@ -377,7 +377,7 @@ void UIGuildMemberManageWnd::PressOk() {
 
 UIGuildMemberManageWnd::~UIGuildMemberManageWnd() {
   // The drop-down list must not report to a tab that is gone.
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   auto* dropDown = dynamic_cast<IComboDropDown*>(windows->FindWindowById(kWindowIdComboBox));
   if (!dropDown || dropDown->GetOwnerControl() != this) return;
@@ -400,7 +400,7 @@ bool UIGuildMemberManageWnd::SendPending() {
 }
 
 void UIGuildMemberManageWnd::OpenPositionDrop(const UIWindow* button) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows || !GuildInfo.isMaster) return;
   int slot = -1;
   for (int i = 0; i < kRowSlots; ++i) {
@@ -445,7 +445,7 @@ void UIGuildMemberManageWnd::ChoosePosition(int32_t positionId) {
 }
 
 void UIGuildMemberManageWnd::OpenMenu() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   m_menuEntries.clear();
   if (!windows) return;
   windows->CloseWindowById(kWindowIdMenu);
@@ -473,7 +473,7 @@ void UIGuildMemberManageWnd::RunMenu(int index) {
     GuildMemberNotice(kGuildMemberMsgNameUnknown);
     return;
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   switch (m_menuEntries[static_cast<size_t>(index)].m_id) {
     case kMenuParty: wndparts::SendToMode(kReqPartyInvite, wndparts::TextArg(member.name.c_str())); return;

@@ -16,7 +16,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/skinmgr.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIGuildNoticeWnd::kWindowId, UIGuildNoticeWnd);
@@ -93,7 +93,7 @@ void UIGuildNoticeWnd::OnCreate(int width, int height) {
     AddNamedButton("btn_send", kCmdSend, width - kGuildNoticeSendRight, height - kGuildNoticeSendBottom);
     m_hasSend = true;
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(subject);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(subject);
 }
 
 std::string UIGuildNoticeWnd::CounterText() const {

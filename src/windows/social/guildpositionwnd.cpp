@@ -20,7 +20,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIGuildPositionManageWnd::kWindowId, UIGuildPositionManageWnd);
@@ -138,7 +138,7 @@ UICheckBox* UIGuildPositionManageWnd::RightBox(int row, int right) const {
 
 void UIGuildPositionManageWnd::Invalidate() {
   UIGuildWnd::Invalidate();
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(nullptr);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(nullptr);
 }
 
 bool UIGuildPositionManageWnd::OkShown() const { return m_ok && m_ok->GetX() >= 0; }
@@ -289,7 +289,7 @@ int64_t UIGuildPositionManageWnd::HandleMessage(UIWindow* sender, int message, i
         bool corrected = false;
         position->positionValue2 = ParseTax(static_cast<UIEditCtrl*>(sender)->GetText(), corrected);
         if (corrected) {
-          if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+          if (UIWindows* windows = InstanceUIWindows()) {
             windows->OnManagerMessage(kMgrMsgChatLine, wndparts::TextArg(GetMsgString(kGuildPositionMsgTaxCapped)),
                                       kGuildPositionNoticeColour, kGuildPositionGuildChat, 0);
           }

@@ -9,7 +9,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIGuildLeaveReasonDescWnd::kWindowId, UIGuildLeaveReasonDescWnd);
@@ -29,7 +29,7 @@ void UIGuildLeaveReasonDescWnd::OnCreate(int width, int height) {
   AddNamedButton("btn_ok", kBtnOk, width - kOkFromRight, height - kButtonsUp);
   AddNamedButton("btn_cancel", kBtnCancel, width - kCancelFromRight, height - kButtonsUp);
   m_enterCommandId = kBtnOk;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->SetFocus(m_edit);
+  if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_edit);
 }
 
 void UIGuildLeaveReasonDescWnd::OnDraw() { DrawTiledBackground(0, 0, m_w, m_h); }
@@ -48,7 +48,7 @@ const char* UIGuildLeaveReasonDescWnd::ReasonText() const {
 }
 
 void UIGuildLeaveReasonDescWnd::CloseOwn() const {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(OwnId());
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(OwnId());
 }
 
 void UIGuildLeaveReasonDescWnd::Confirm() {

@@ -25,7 +25,7 @@
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIGuildSkillWnd::kWindowId, UIGuildSkillWnd);
@@ -187,7 +187,7 @@ void UIGuildSkillWnd::Raise(int row) {
 }
 
 void UIGuildSkillWnd::OpenMenu() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   m_menuEntries.clear();
   if (!windows) return;
   windows->CloseWindowById(kWindowIdMenu);
@@ -203,7 +203,7 @@ void UIGuildSkillWnd::OpenMenu() {
 void UIGuildSkillWnd::RunMenu(int index) {
   if (index < 0 || index >= static_cast<int>(m_menuEntries.size())) return;
   const SkillInfoRecord* e = SelectedEntry();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!e || !windows) return;
   const int kind = m_menuEntries[static_cast<size_t>(index)].m_id;
   if (kind == kMenuDescribe) {

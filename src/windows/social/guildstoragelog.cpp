@@ -11,7 +11,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIGuild_Storage_Log::kWindowId, UIGuild_Storage_Log);
@@ -186,7 +186,7 @@ int64_t UIGuild_Storage_Log::HandleMessage(UIWindow* sender, int message, intptr
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdClose) {
-        if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowId);
+        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
       } else if (a1 == kCmdNextPage) {
         NextPage();
       } else if (a1 == kCmdPreviousPage) {

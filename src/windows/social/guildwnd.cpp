@@ -9,7 +9,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
 
@@ -118,7 +118,7 @@ int64_t UIGuildWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
     case kWndMsgShowTab: SwitchToTab(static_cast<int>(a1)); return 0;
     case kWndMsgCommand:
       if (a1 != kCloseButtonId) break;
-      InstanceUIWindowMgr()->CloseWindowById(kWindowIdGuildOfTab);
+      InstanceUIWindows()->CloseWindowById(kWindowIdGuildOfTab);
       return 0;
     default: break;
   }
@@ -128,7 +128,7 @@ int64_t UIGuildWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
 void UIGuildWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindowMgr* manager = InstanceUIWindowMgr();
+  const UIWindows* manager = InstanceUIWindows();
   CheckRectRule("UIGuildWnd", *record, manager->ScreenWidth(), manager->ScreenHeight());
   Move(record->x, record->y);
 }
@@ -137,7 +137,7 @@ void UIGuildWnd::SwitchToTab(int tab) {
   if (!IsTabAllowed(tab)) return;
   // Closing saves this tab's layout into the record, where the next tab finds its place; opened as
   // the guild window of the saved tab, it is window 59 too.
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   UIRectInfo* record = m_record;
   manager->CloseWindowById(kWindowIdGuildOfTab);
   if (record) {
@@ -161,7 +161,7 @@ namespace {
 
 // The guild window of the saved tab is that tab's window, registered under both ids; a tab above
 // the last (after the guild record's check) opens nothing.
-UIWindow* OpenGuildOfSavedTab(UIWindowMgr& mgr, int id) {
+UIWindow* OpenGuildOfSavedTab(UIWindows& mgr, int id) {
   UIRectInfo& guild = mgr.GetRectInfo(UIGuildWnd::kRecordName);
   CheckRectRule("UIGuildWnd", guild, mgr.ScreenWidth(), mgr.ScreenHeight());
   if (guild.curTab < 0 || guild.curTab >= UIGuildWnd::kTabCount) return nullptr;
@@ -170,7 +170,7 @@ UIWindow* OpenGuildOfSavedTab(UIWindowMgr& mgr, int id) {
 }
 
 // Whichever tab is open goes; true when one did.
-bool CloseGuildOfSavedTab(UIWindowMgr& mgr, int) {
+bool CloseGuildOfSavedTab(UIWindows& mgr, int) {
   bool result = false;
   for (int tab = kWindowIdGuildFirst; tab <= kWindowIdGuildLast; ++tab) result = mgr.CloseWindowById(tab) || result;
   return result;

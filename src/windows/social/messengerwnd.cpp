@@ -81,7 +81,7 @@ std::string MessengerPartyArt(const std::string& name) { return std::string(kUIF
 bool MessengerInGame() { return CModeRunner::CurrentType() == kModeGame; }
 
 // Window 34 replaces the list of the saved tab; a replay shows it only when it allows it.
-UIWindow* OpenMessengerGroup(UIWindowMgr& mgr, int id) {
+UIWindow* OpenMessengerGroup(UIWindows& mgr, int id) {
   if (ShellState.ReplayPlaybackActive && !InstanceCReplayMgr()->Header().options[kMessengerReplayOption]) {
     return nullptr;
   }
@@ -89,17 +89,17 @@ UIWindow* OpenMessengerGroup(UIWindowMgr& mgr, int id) {
   return mgr.CreateWindowByRow(id);
 }
 
-bool CloseMessengerGroup(UIWindowMgr& mgr, int id) {
+bool CloseMessengerGroup(UIWindows& mgr, int id) {
   const bool result = mgr.RunUsualCloseStep(id);
   mgr.CloseWindowById(kWindowIdPartySetting);
   mgr.CloseWindowById(kWindowIdFriendOption);
-  mgr.ClearMiniPartyDragWindow();
+  static_cast<UIWindowMgr&>(mgr).ClearMiniPartyDragWindow();
   return result;
 }
 
 // Window 69 is the list on its saved tab: it opens window 34 and presses the tab; it registers
 // nothing itself.
-UIWindow* OpenMessengerOnSavedTab(UIWindowMgr& mgr, int) {
+UIWindow* OpenMessengerOnSavedTab(UIWindows& mgr, int) {
   if (UIWindow* messenger = mgr.CreateWindowById(kWindowIdMessenger)) {
     const int tab = mgr.GetRectInfo("MESSENGERGROUPWNDINFO").radio == 0 ? UIMessengerGroupWnd::kTabFriends
                                                                         : UIMessengerGroupWnd::kTabParty;
@@ -108,10 +108,10 @@ UIWindow* OpenMessengerOnSavedTab(UIWindowMgr& mgr, int) {
   return nullptr;
 }
 
-bool CloseMessengerOnSavedTab(UIWindowMgr& mgr, int) {
+bool CloseMessengerOnSavedTab(UIWindows& mgr, int) {
   if (UIWindow* messenger = mgr.GetKeptWindow(kWindowIdMessenger)) messenger->SaveLayout();
   const bool result = mgr.CloseWindowById(kWindowIdMessenger);
-  mgr.ClearMiniPartyDragWindow();
+  static_cast<UIWindowMgr&>(mgr).ClearMiniPartyDragWindow();
   return result;
 }
 

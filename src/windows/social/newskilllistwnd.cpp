@@ -17,7 +17,6 @@
 #include "core/shell/shellstate.h"
 #include "data/msgstringtable.h"
 #include "platform/clock.h"
-#include "ui/windowrectrecord.h"
 #include "ui/controls/checkbox.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
@@ -28,7 +27,8 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UINewSkillListWnd::kWindowId, UINewSkillListWnd);
 
@@ -68,9 +68,9 @@ UIBitmapButton* AddSkillTreeButton(UIWindow* parent, int32_t id, const std::stri
 }
 
 // The tree closes the job-level-up notice when shown, and the skill description before it goes.
-void CloseJobLevelUpNotice(UIWindowMgr& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyJobLevelUp); }
+void CloseJobLevelUpNotice(UIWindows& mgr, int, UIWindow&) { mgr.CloseWindowById(kWindowIdNotifyJobLevelUp); }
 
-bool CloseSkillTree(UIWindowMgr& mgr, int id) {
+bool CloseSkillTree(UIWindows& mgr, int id) {
   mgr.CloseWindowById(kWindowIdSkillDescribe);
   return mgr.RunUsualCloseStep(id);
 }
@@ -146,7 +146,7 @@ int64_t UINewSkillListWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand: {
       const int32_t command = static_cast<int32_t>(a1);
-      UIWindowMgr* windows = InstanceUIWindowMgr();
+      UIWindows* windows = InstanceUIWindows();
       if (command == kCloseButtonId) {
         if (windows) windows->CloseWindowById(kWindowId);
       } else if (command == kMinimizeButtonId) {
@@ -241,7 +241,7 @@ void UINewSkillListWnd::OnUseLevelArrow(int32_t command) {
 }
 
 void UINewSkillListWnd::ConfirmApply() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   const int answer = windows->MessageBox(GetMsgString(kSkillTreeMsgApplyQuestion), kSkillTreeBoxYesNo, 0, 0, 0,
                                          UIMessageBox::kKoreanCaption, kSkillTreeBoxWidth, kSkillTreeBoxHeight, 0);
@@ -267,13 +267,13 @@ void UINewSkillListWnd::OnResizeMessage(int32_t edge, int width, int height) {
     Invalidate();
   }
   if (m_savedRect) Move(m_savedRect->x, m_savedRect->y);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RememberWindowRect(this);
+  if (UIWindows* windows = InstanceUIWindows()) windows->RememberWindowRect(this);
 }
 
 void UINewSkillListWnd::OnSetUpMessage(UIRectInfo* record) {
   m_savedRect = record;
   if (record) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (!UIRectInfo::IsValidMinSize3(*record, windows ? windows->ScreenWidth() : 0,
                                      windows ? windows->ScreenHeight() : 0)) {
       UIRectInfo::SetDefault280x240(*record);
@@ -351,7 +351,7 @@ void UINewSkillListWnd::OnLButtonDblClk(int x, int y) {
 }
 
 void UINewSkillListWnd::HideDescription() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (UIWindow* d = windows->FindWindowById(kWindowIdSkillDescribe); d && d->GetShow()) {
     windows->OpenAndRaise(kWindowIdSkillDescribe, 0);
@@ -359,7 +359,7 @@ void UINewSkillListWnd::HideDescription() {
 }
 
 void UINewSkillListWnd::ShowDescription(int x, int y) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const SkillInfoRecord* e = EntryOfIndex(m_hovered);
   if (!windows || !e || !e->known) {
     HideDescription();

@@ -24,7 +24,7 @@
 #include "ui/controls/tab.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/uibutton.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/social/newskilllistwnd.h"
 
 namespace {
@@ -362,7 +362,7 @@ bool UINewSkillListWnd::PlanRaiseInTree(int32_t targetId) {
       ContextSkills()->m_extraSkillList = savedEtc;
       m_plan = savedPlan;
       m_remainingPoints = savedPoints;
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+      if (UIWindows* windows = InstanceUIWindows()) {
         windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), kSkillTreeRed, 0, 0);
       }
       return false;

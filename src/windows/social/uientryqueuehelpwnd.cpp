@@ -4,7 +4,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/textviewer.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/social/entryqueueviewer.h"
 
@@ -29,7 +29,7 @@ void UIEntryQueueHelpWnd::OnCreate(int, int) {
 int64_t UIEntryQueueHelpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {
   if (message == kWndMsgCommand && a1 == kCmdClose) {
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

@@ -9,7 +9,7 @@
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/social/entryqueuemgr.h"
@@ -35,14 +35,14 @@ constexpr uint32_t kRequestWaitColour = 0x64FFFF;
 constexpr uint32_t kRequestSecondsWrap = 60;
 
 void CloseQueueWindows() {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   manager->CloseWindowById(kWindowIdEntryQueueStandBy);
   manager->CloseWindowById(kWindowIdEntryQueueRequest);
 }
 
 }  // namespace
 
-void UIEntryQueueRequestWnd::Place(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void UIEntryQueueRequestWnd::Place(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   PlaceCentred(mgr, layout, kWidth, kHeight);
 }
 
@@ -119,7 +119,7 @@ WINDOW_MADE(UIEntryQueueRequestWnd::kWindowId, UIEntryQueueRequestWnd::Place);
 namespace {
 
 // The request window places itself.
-void LeaveRequestInPlace(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) { layout.move = false; }
+void LeaveRequestInPlace(UIWindows&, int, UIWindow&, WindowLayout& layout) { layout.move = false; }
 
 }  // namespace
 

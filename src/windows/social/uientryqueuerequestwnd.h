@@ -32,7 +32,7 @@ class UIEntryQueueRequestWnd : public UIEntryQueueFrameWnd {
   int32_t RemainingSeconds() const;
   std::string GetCountdownText() const;
   // Made: centred at its size.
-  static void Place(UIWindowMgr& mgr, int id, UIWindow& window, WindowLayout& layout);
+  static void Place(UIWindows& mgr, int id, UIWindow& window, WindowLayout& layout);
 
  private:
   // The answer goes out once; later presses and the countdown's end do nothing.

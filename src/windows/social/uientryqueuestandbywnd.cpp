@@ -5,7 +5,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/textviewer.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
 #include "windows/social/entryqueuemgr.h"
 #include "windows/social/entryqueueviewer.h"
@@ -23,7 +23,7 @@ constexpr int kMsgStandByNumber = 2138;
 
 }  // namespace
 
-void UIEntryQueueStandByWnd::Place(UIWindowMgr& mgr, int, UIWindow&, WindowLayout& layout) {
+void UIEntryQueueStandByWnd::Place(UIWindows& mgr, int, UIWindow&, WindowLayout& layout) {
   PlaceCentred(mgr, layout, kWidth, kHeight);
 }
 
@@ -45,7 +45,7 @@ int64_t UIEntryQueueStandByWnd::HandleMessage(UIWindow* sender, int message, int
     // The window stays until the server's answer closes it.
     if (const CEntryQueueMgr* queue = InstanceCEntryQueueMgr()) queue->SendCancel();
   } else if (a1 == kCmdClose) {
-    InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+    InstanceUIWindows()->CloseWindowById(kWindowId);
   }
   return 0;
 }

@@ -24,7 +24,7 @@ class UIEntryQueueStandByWnd : public UIEntryQueueFrameWnd {
   // The viewer and the two buttons.
   void Build();
   // Made: centred at its size.
-  static void Place(UIWindowMgr& mgr, int id, UIWindow& window, WindowLayout& layout);
+  static void Place(UIWindows& mgr, int id, UIWindow& window, WindowLayout& layout);
   // Keeps the values and shows them as three lines.
   void SetStatus(const std::string& queueName, int32_t requiredPlayers, int32_t waitingNumber);
   const std::string& GetQueueName() const { return m_queueName; }

@@ -9,13 +9,13 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
-#include "ui/windowrectrecord.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uimessagebox.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/social/entryqueuemgr.h"
 
@@ -195,7 +195,7 @@ void UIEntryQueueWnd::SaveLayout() { SaveWindowRect(m_record, *this); }
 void UIEntryQueueWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindowMgr* manager = InstanceUIWindowMgr();
+  const UIWindows* manager = InstanceUIWindows();
   CheckRectRule("UIEntryQueueWnd", *record, manager->ScreenWidth(), manager->ScreenHeight());
   Move(record->x, record->y);
 }
@@ -297,7 +297,7 @@ int64_t UIEntryQueueWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intp
     case kCmdApplyParty:
     case kCmdApplyGuild: Apply(static_cast<int32_t>(a1)); return 0;
     case kCmdHelp: {
-      UIWindowMgr* manager = InstanceUIWindowMgr();
+      UIWindows* manager = InstanceUIWindows();
       if (manager->FindWindowById(kWindowIdEntryQueueHelp)) manager->CloseWindowById(kWindowIdEntryQueueHelp);
       else manager->CreateWindowById(kWindowIdEntryQueueHelp);
       return 0;
@@ -306,7 +306,7 @@ int64_t UIEntryQueueWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intp
     case kCloseButtonId:
       RecordEvent(static_cast<int32_t>(a1), static_cast<int32_t>(a2), static_cast<int32_t>(a3),
                   static_cast<int32_t>(a4));
-      InstanceUIWindowMgr()->CloseWindowById(kWindowId);
+      InstanceUIWindows()->CloseWindowById(kWindowId);
       return 0;
     default: return 0;
   }

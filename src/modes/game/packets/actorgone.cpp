@@ -44,7 +44,7 @@
 #include "ui/controls/signs.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "world/world.h"
@@ -86,7 +86,7 @@ void RemoveFromWorld(CGameMode& mode, uint32_t id, bool tellMessenger) {
   if (world && world->RemoveActor(static_cast<int32_t>(id)))
     TellMode(mode, kReqClearActorReport, static_cast<int32_t>(id));
   if (!tellMessenger) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* messenger = windows ? windows->FindWindowById(kWindowIdMessenger) : nullptr;
   if (messenger) {
     messenger->HandleMessage(nullptr, kWndMsgCommand, kMessengerActorGone, static_cast<int32_t>(id), 0, 0);
@@ -107,7 +107,7 @@ void PlayerDied(CGameMode& mode) {
   Send(player, kActorMsgPlayerCancelPlan);
   Send(player, kActorMsgDieOwned);
   SetPlayerDeathFlags(mode);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows) {
     for (int id : kWindowsClosedAtDeath) windows->CloseWindowById(id);
   }
@@ -146,7 +146,7 @@ void ActorDied(CGameMode& mode, uint32_t id, CGameActor* actor) {
 
 // The open stall window shows the actor's shop.
 bool ShowsShopOf(uint32_t id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const auto* shop =
       windows ? dynamic_cast<const IVendingShopView*>(windows->FindWindowById(kWindowIdMerchantItemShop)) : nullptr;
   return shop && shop->ShopOwnerId() == id;
@@ -210,7 +210,7 @@ void HandleColouredActorChat(CGameMode& mode, const PacketView& packet) {
   const uint32_t colour = packet.U32(8);
   const size_t length = packet.Length() > kColouredTextAt ? packet.Length() - kColouredTextAt : 0;
   const std::string text(packet.FixedText(kColouredTextAt, length < kColouredTextMax ? length : kColouredTextMax));
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
   }
   Send(FindActorOf(mode, speaker), kActorMsgShowChat, reinterpret_cast<intptr_t>(text.c_str()), colour);
@@ -249,7 +249,7 @@ void PlayerRankChanged(CPlayer& player, int32_t rank, int32_t points) {
     if (!IsTopTen(player.m_rank) && IsTopTen(rank)) message = kMsgEnteredTopTen;
     if (IsTopTen(player.m_rank) && !IsTopTen(rank)) message = kMsgLeftTopTen;
     const LoginContextValues* context = ContextLogin();
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (message && context && windows) {
       const std::string line = FormatMessageText(GetMsgString(message), {context->selected.name, rank});
       windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kRankLineColour, 0, 0);

@@ -31,7 +31,7 @@
 #include "platform/log.h"
 #include "resources/attrres.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -244,7 +244,7 @@ void StoreStatus(PlayerState& context, int64_t param, int32_t value) {
 }
 
 void RefreshStatusWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* status = windows ? windows->FindWindowById(kWindowIdStatus) : nullptr) {
     status->HandleMessage(nullptr, kStatusWndRefresh, 0, 0, 0, 0);
   }
@@ -279,7 +279,7 @@ void HandleStatusRaiseResult(CGameMode& mode, const PacketView& p) {
     StoreStatus(*context, param, value);
   } else if (param == kFurtherValue) {
     StoreStatus(*context, param, value);
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdNotifyJobLevelUp);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CreateWindowById(kWindowIdNotifyJobLevelUp);
   }
 }
 

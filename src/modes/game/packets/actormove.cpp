@@ -31,7 +31,7 @@
 #include "platform/log.h"
 #include "resources/attrres.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -177,7 +177,7 @@ void HandleEmotion(CGameMode& mode, const PacketView& packet) {
 // gauge.
 void SendMemberHitPoints(CGameMode& mode, uint32_t id, int32_t hp, int32_t maxHp) {
   Send(FindMoveActor(mode, id), kActorMsgGaugeOn, hp, maxHp);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   UIWindow* party = windows->FindWindowById(kWindowIdMessenger);
   if (!party) party = windows->FindWindowById(kWindowIdMessengerGroup);
@@ -257,7 +257,7 @@ void HandleGroupByte(CGameMode& mode, const PacketView& packet) {
   if (group != context->groupByte) {
     GameModeAttachWordDisplayWnd(mode, actor);
   } else if (actor->m_extraWnd) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->PostDeleteWindow(actor->m_extraWnd);
+    if (UIWindows* windows = InstanceUIWindows()) windows->PostDeleteWindow(actor->m_extraWnd);
     actor->m_extraWnd = nullptr;
   }
 }

@@ -15,7 +15,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -33,7 +33,7 @@ constexpr int kMsgOtherActionFirst = 3031;
 constexpr size_t kFailureBytes = 250;
 
 void ShowFailure(int message) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   char text[kFailureBytes];
   std::snprintf(text, sizeof(text), "%s", GetMsgString(message));
@@ -51,7 +51,7 @@ void HandleBankOpenResult(CGameMode&, const PacketView& packet) {
   const uint16_t result = packet.U16(10);
   if (result != 0) return ShowFailure(result == 2 ? kMsgOtherActionFirst : kMsgBankUnavailable);
   if (BankState* context = ContextBank()) context->m_bankBalance = BalanceAt(packet, 2);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && !windows->CloseWindowById(kWindowIdBankNew)) windows->CreateWindowById(kWindowIdBankNew);
 }
 

@@ -6,7 +6,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/shop/uibargainsaletoolwnd.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using Tool = UIBargainSaleToolWnd;
 
 void TellTool(intptr_t kind, intptr_t a2, intptr_t a3) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* tool = windows ? windows->FindWindowById(Tool::kWindowId) : nullptr;
   if (tool) tool->HandleMessage(nullptr, Tool::kMsgAnswer, kind, a2, a3, 0);
 }
@@ -33,12 +33,12 @@ void HandleBargainSaleResult(CGameMode&, const PacketView& packet) {
 void HandleBargainSaleState(CGameMode&, const PacketView& packet) { TellTool(Tool::kAnswerDelete, packet.I16(2), 0); }
 
 void HandleBargainSaleToggle(CGameMode&, const PacketView&) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && !windows->CloseWindowById(Tool::kWindowId)) windows->CreateWindowById(Tool::kWindowId);
 }
 
 void HandleBargainSaleEnded(CGameMode&, const PacketView&) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(Tool::kWindowId);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(Tool::kWindowId);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/itemnumberlinks.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -93,7 +93,7 @@ struct BroadcastForm {
 };
 
 void BroadcastLine(int message, const std::string& text, uint32_t colour, int kind, const std::string& name) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(message, reinterpret_cast<intptr_t>(text.c_str()), colour, kind,
                               reinterpret_cast<intptr_t>(name.c_str()));
   }
@@ -187,7 +187,7 @@ void HandleBroadcast(CGameMode& mode, const PacketView& packet) {
   const std::string text(packet.FixedText(kBroadcastTextAt, kBroadcastTextLimit));
   BroadcastForm form;
   if (!ReadBroadcastForm(text, form)) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   BroadcastLine(kMgrMsgChatLine, form.text, form.colour, form.kind, form.name);
   if (form.secondLine) BroadcastLine(kMgrMsgChatLine2, form.text, form.colour, form.kind, form.name);
   FillBroadcastBalloon(mode, form);
@@ -213,7 +213,7 @@ void HandleColorNotice(CGameMode& mode, const PacketView& packet) {
     balloon->SetFontHeight(packet.I16(kNoticeFontHeightAt));
     CentreNoticeBalloon(*balloon, kBalloonTop);
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   BroadcastLine(kMgrMsgChatLine, text, colour, kBroadcastLineKind, std::string());
   BroadcastLine(kMgrMsgChatLine2, text, colour, kBroadcastLineKind, std::string());
 }

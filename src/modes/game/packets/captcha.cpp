@@ -22,7 +22,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/shop/captchapreviewwnd.h"
 #include "windows/shop/captcharegisterwnd.h"
@@ -40,13 +40,13 @@ constexpr size_t kCaptchaDataAt = 8;
 
 template <class Window>
 Window* FindCaptchaWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? dynamic_cast<Window*>(windows->FindWindowById(Window::kWindowId)) : nullptr;
 }
 
 template <class Window>
 Window* OpenCaptchaWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? dynamic_cast<Window*>(windows->CreateWindowById(Window::kWindowId)) : nullptr;
 }
 
@@ -153,7 +153,7 @@ void HandleMacroDetectorResult(CGameMode& mode, const PacketView& packet) {
     if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
     SendGameModeMsg(mode, kModeMsgQuit);
   } else if (outcome == kDetectorRight) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdMacroDetector);
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdMacroDetector);
     CaptchaBox(kMsgDetectorRight);
   }
 }

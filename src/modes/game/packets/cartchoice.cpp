@@ -8,7 +8,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -24,7 +24,7 @@ void HandleCartChoice(CGameMode&, const PacketView& packet) {
   // The numbers are the bytes the packet holds, whatever its length field claims beyond them.
   const std::span<const uint8_t> numbers = packet.Tail(kCartListNumbersAt);
   if (numbers.empty()) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* choice = windows ? windows->CreateWindowById(kWindowIdSelectCart) : nullptr;
   if (!choice) return;
   choice->HandleMessage(nullptr, kWndMsgSetUp, reinterpret_cast<intptr_t>(numbers.data()),
@@ -32,7 +32,7 @@ void HandleCartChoice(CGameMode&, const PacketView& packet) {
 }
 
 void HandleTamingResult(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* machine = windows ? windows->FindWindowById(kWindowIdPetTamingDeceive) : nullptr;
   if (!machine) return;
   const intptr_t picture = packet.U8(kTamingResultAt) != 0 ? kTamingWinPicture : kTamingLosePicture;

@@ -17,7 +17,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 // A list adds to what the cart holds; the cart window refreshes after it.
@@ -128,7 +128,7 @@ constexpr uint32_t kRefusalRed = 0xFF;
 void HandleCartAddFailed(CGameMode&, const PacketView& packet) {
   const uint8_t reason = packet.U8(kRefusalReasonAt);
   if (reason >= std::size(kCartRefusals)) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kCartRefusals[reason])),
@@ -195,7 +195,7 @@ void HandleItemSelectListOpen(CGameMode&, const PacketView& packet) {
     offer.itemNumber = entry.m_itemNumber.c_str();
     context->AddShopStockFromEntry(offer, true);
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (UIWindow* shop = windows->CreateWindowById(kWindowIdItemShop2)) {
     shop->HandleMessage(nullptr, kWndMsgShopStock, 1, 0, 0, 0);

@@ -28,7 +28,7 @@
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "ui/forbiddenwordfilter.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -60,14 +60,14 @@ constexpr int32_t kServiceYellow5 = 5;
 constexpr int32_t kServiceYellow10 = 10;
 
 void Manager(int message, const char* text = nullptr, uint32_t colour = 0, int kind = kLineNotice) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(message, reinterpret_cast<intptr_t>(text), colour, kind, 0);
   }
 }
 void Line(const std::string& text, uint32_t colour, int kind) { Manager(kMgrMsgChatLine, text.c_str(), colour, kind); }
 
 bool IsChatRoomOpen() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows && windows->FindWindowById(kWindowIdChatRoom);
 }
 

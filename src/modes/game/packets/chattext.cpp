@@ -1,7 +1,7 @@
 #include "modes/game/packets/chattext.h"
 
 #include "ui/forbiddenwordfilter.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/mapchat/newchatwnd.h"
 
@@ -11,7 +11,7 @@ void FilterChatWords(std::string& text) {
 }
 
 std::string ConvertChatTags(const std::string& text) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* chat = windows ? dynamic_cast<UINewChatWnd*>(windows->FindWindowById(kWindowIdNewChat)) : nullptr;
   return chat ? chat->ConvertTagText(text) : text;
 }

@@ -38,7 +38,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/controls/bargraph.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "world/mappropertymgr.h"
@@ -54,7 +54,7 @@ using packetactors::IsOwnId;
 using packetactors::Send;
 
 void ChatLine(const char* text, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
   }
 }
@@ -225,7 +225,7 @@ void SetBar(UIINT64BarGraph* bar, int64_t current, int64_t maximum) {
 
 // The basic window's bar of base (job false) or job experience.
 void ShowExperience(const PlayerState& context, bool job) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* bars = windows ? dynamic_cast<IExperienceBars*>(windows->FindWindowById(kWindowIdBasicInfo)) : nullptr;
   if (!bars) return;
   const int64_t* v = context.m_expValues;

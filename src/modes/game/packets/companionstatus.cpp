@@ -27,7 +27,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/itemidentifywnd.h"
 #include "world/world.h"
@@ -40,7 +40,7 @@ CGameActor* FindCompanionActor(CGameMode& mode, int32_t id) {
 }
 
 UIWindow* OpenCompanionWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->FindWindowById(id) : nullptr;
 }
 
@@ -71,7 +71,7 @@ CompanionNews ReadCompanionNews(CGameMode& mode, const PacketView& packet, size_
 }
 
 void SayCompanionLine(int manager, const std::string& line, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(manager, reinterpret_cast<intptr_t>(line.c_str()), colour, 0, 0);
   }
 }
@@ -116,7 +116,7 @@ void TakeChosenEgg(CompanionState& context) {
   ContextItemLists()->UpdateInventoryItem(egg, true);
   context.m_pet.eggIndex = egg.m_index;
   InvalidateCompanionWindow(kWindowIdItem);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdPetEggList);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdPetEggList);
 }
 
 void PutPetAway(CompanionState& context) {
@@ -134,7 +134,7 @@ void PutPetAway(CompanionState& context) {
   pet.eggIndex = kNoEgg;
   pet.job = kNoEgg;
   InvalidateCompanionWindow(kWindowIdItem);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdPetInfo);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdPetInfo);
 }
 
 void HandlePetInfo(CGameMode& mode, const PacketView& packet) {
@@ -269,7 +269,7 @@ enum HomunInfoKind : int8_t {
 };
 
 void RefreshBasicInfo() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     if (UIWindow* basic = windows->FindWindowById(kWindowIdBasicInfo)) basic->Invalidate();
   }
 }

@@ -17,7 +17,7 @@
 #include "platform/log.h"
 #include "platform/signals.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 GamePacketPassData GamePacketPass;
@@ -46,7 +46,7 @@ void ResetConnectionQueues() {
 }
 
 void RunReplayChores(CReplayMgr* replay, int replayMode) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (replayMode == kReplayModePlaying) {
     UIWindow* control = windows ? windows->FindWindowById(kWindowIdReplayControl) : nullptr;
     if (control) control->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);

@@ -40,7 +40,7 @@
 #include "platform/clock.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/uitipboxwnd.h"
 #include "world/world.h"
@@ -64,12 +64,12 @@ constexpr uint32_t kColouredBroadcastColour = 0xB4B4FF;
 constexpr intptr_t kColouredBroadcastKind = 20;
 
 UIWindow* FeatureWindowIfOpen(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->FindWindowById(id) : nullptr;
 }
 
 UIWindow* FeatureWindowMade(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return nullptr;
   if (UIWindow* open = windows->FindWindowById(id)) return open;
   return windows->CreateWindowById(id);
@@ -163,7 +163,7 @@ void HandleOpenWindowByKind(CGameMode&, const PacketView& packet) {
 }
 
 void HandleOpenSecondCostume(CGameMode&, const PacketView&) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdSecondCostume);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CreateWindowById(kWindowIdSecondCostume);
 }
 
 void HandleMileageInfo(CGameMode&, const PacketView& packet) {

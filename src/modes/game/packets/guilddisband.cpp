@@ -13,7 +13,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -29,7 +29,7 @@ constexpr int kMsgMembersRemain = 402;
 constexpr int kMsgDisbandReason = 367;
 
 void SayGuildLine(const char* text, int kind) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text), kGuildLineColour, kind, 0);
   }
 }
@@ -39,7 +39,7 @@ void HandleGuildDisbandResult(CGameMode&, const PacketView& packet) {
     case 0:
       if (HasClientContext()) ContextShortcuts()->ClearGuildSkillShortcuts();
       GuildInfo.Reset();
-      if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdGuildOfTab);
+      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdGuildOfTab);
       SayGuildLine(GetMsgString(kMsgGuildDisbanded), kGuildLineKind);
       break;
     case 1: SayGuildLine(GetMsgString(kMsgWrongIdentification), 0); break;

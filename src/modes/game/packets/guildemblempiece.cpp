@@ -11,7 +11,7 @@
 #include "modes/game/screenservices.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/social/guildmgr.h"
 #include "world/world.h"
@@ -23,7 +23,7 @@ constexpr size_t kEmblemPieceHeader = 14;
 // The emblem windows over the map's characters, then the guild window's emblem.
 void NotifyEmblemChanged(CGameMode& mode, int32_t guildId) {
   NotifyEmblemWindows(mode, guildId);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* guild = windows ? windows->FindWindowById(kWindowIdGuildFirst) : nullptr) guild->Invalidate();
 }
 

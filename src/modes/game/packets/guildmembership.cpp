@@ -23,7 +23,7 @@
 #include "network/packetids.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -101,7 +101,7 @@ void HandleGuildInvitation(CGameMode&, const PacketView& packet) {
   std::string name(packet.FixedText(kInviteNameAt, kNameBytes));
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
   if (filter && filter->HasForbiddenWord(name.c_str())) filter->Filter(name);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* window = windows ? windows->CreateWindowById(kWindowIdJoinGuildAccept) : nullptr;
   if (window) {
     window->HandleMessage(nullptr, kWndMsgJoinGuildAsk, packet.I32(kInviteGuildAt),

@@ -24,7 +24,7 @@
 #include "platform/log.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/acceptwnds.h"
 #include "windows/social/guildmgr.h"
 #include "world/world.h"

@@ -14,7 +14,7 @@
 #include "modes/game/screenservices.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -65,7 +65,7 @@ void ApplyHuntingEntry(CRenewQuestMgr& quests, const HuntingEntry& entry, std::v
       objective.name.empty()
           ? CRenewQuestMgr::BuildQuestText(objective.conditionFlags, objective.lowestLevel, objective.highestLevel)
           : objective.name;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     const std::string line = FormatMessageText(GetMsgString(kMsgHuntingProgress),
                                                {quest.title, monster, int{entry.reached}, int{entry.needed}});
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kHuntingLineColour,
@@ -86,7 +86,7 @@ void HandleHuntingProgressOf(CGameMode& mode, const PacketView& packet, const Hu
     ApplyHuntingEntry(*quests, entry, lines);
   }
   if (!lines.empty()) ShowCentredNotices(mode, lines);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (UIWindow* tracker = windows->FindWindowById(kWindowIdQuestDisplay)) tracker->Invalidate();
   if (UIWindow* detail = windows->FindWindowById(kWindowIdRenewDetailQuestInfo)) {

@@ -17,7 +17,7 @@
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ constexpr EquipListShape kEquipList41{kEquip41, ReadEquipItem41, {true, true}};
 constexpr EquipListShape kEquipList67{kEquip67, ReadEquipItem67, {true, true}};
 
 void RefreshInventoryWindows() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+  if (UIWindows* windows = InstanceUIWindows()) windows->RefreshItemWindows();
 }
 
 void ApplyEquipList(const PacketView& packet, const EquipListShape& shape) {

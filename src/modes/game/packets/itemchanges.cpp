@@ -25,7 +25,7 @@
 #include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -58,16 +58,16 @@ constexpr size_t kMakingList2KindAt = 4;
 constexpr size_t kMakingList2EntriesAt = 6;
 constexpr size_t kMakingEntryBytes = 4;
 
-UIWindowMgr* Windows() { return InstanceUIWindowMgr(); }
+UIWindows* Windows() { return InstanceUIWindows(); }
 
 void ItemChangeLine(int managerMessage, const std::string& text, uint32_t colour, intptr_t kind = 0) {
-  if (UIWindowMgr* windows = Windows()) {
+  if (UIWindows* windows = Windows()) {
     windows->OnManagerMessage(managerMessage, reinterpret_cast<intptr_t>(text.c_str()), colour, kind, 0);
   }
 }
 
 void ShowChatForItemChange() {
-  if (UIWindowMgr* windows = Windows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = Windows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
 }
 
 // The rental notes go to both chat line kinds.
@@ -92,7 +92,7 @@ void MergeReturnedTradeItems(CGameMode& mode) {
 void HandleItemRemoved07FA(CGameMode& mode, const PacketView& packet) {
   ItemListState* context = ContextItemLists();
   if (!context) return;
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   if (windows && windows->FindWindowById(kWindowIdMailCompose)) {
     // The mail being written may have held the item: it goes, and the line says why.
     ItemChangeLine(kMgrMsgChatLine, GetMsgString(kMsgMailClosedByUse), kMailClosedColour);
@@ -209,7 +209,7 @@ void HandleCartItemRemoved(CGameMode& mode, const PacketView& packet) {
 
 void HandleCartClosed(CGameMode&, const PacketView&) {
   if (ItemListState* context = ContextItemLists()) context->ClearMerchantItemList();
-  if (UIWindowMgr* windows = Windows()) windows->CloseWindowById(kWindowIdMerchantItem);
+  if (UIWindows* windows = Windows()) windows->CloseWindowById(kWindowIdMerchantItem);
 }
 
 // ---- 0x01AD, 0x025A ----
@@ -226,7 +226,7 @@ void AddMakingEntries(UIWindow& list, const PacketView& packet, size_t entriesAt
 }
 
 void HandleMakingList(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   UIWindow* list = windows ? windows->CreateWindowById(kWindowIdMakingArrowList) : nullptr;
   if (!list) return;
   list->HandleMessage(nullptr, kWndMsgRemoveAll, 0, 0, 0, 0);
@@ -237,7 +237,7 @@ void HandleMakingList(CGameMode&, const PacketView& packet) {
 void HandleMakingList2(CGameMode&, const PacketView& packet) {
   // A list too short to carry its kind changes nothing.
   if (packet.Length() < kMakingList2EntriesAt) return;
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   UIWindow* list = windows ? windows->CreateWindowById(kWindowIdMakingArrowList) : nullptr;
   if (!list) return;
   list->HandleMessage(nullptr, kWndMsgRemoveAll, 0, 0, 0, 0);

@@ -16,7 +16,7 @@
 #include "modes/game/packets/storagelist.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 
@@ -57,7 +57,7 @@ size_t RecordsBehind(const PacketView& packet, size_t headerBytes, size_t record
 }
 
 UIWindow* OpenStorageWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->CreateWindowById(kWindowIdStore) : nullptr;
 }
 
@@ -77,7 +77,7 @@ void MarkStorageReceived(StorageWindowState& context, UIWindow* window) {
 }
 
 UIWindow* FindStorageWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->FindWindowById(kWindowIdStore) : nullptr;
 }
 
@@ -141,7 +141,7 @@ void HandleItemListEnd(CGameMode&, const PacketView& packet) {
   if (!context || packet.U8(kEndResultAt) != kListComplete) return;
   const uint8_t container = packet.U8(kEndContainerAt);
   if (IsContainer(container, ListContainer::kInventory)) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+    if (UIWindows* windows = InstanceUIWindows()) windows->RefreshItemWindows();
     TraceCarriedItems();
   } else if (IsContainer(container, ListContainer::kCart)) {
     context->RefreshCartWindow();

@@ -20,7 +20,7 @@
 #include "modes/game/packets/itemrecords.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -156,7 +156,7 @@ void ReadPickedRecord(const PacketView& packet, const PickupLayout& layout, CIte
 
 // The chat line of what was obtained and the item-obtained notice.
 void AnnounceObtained(const CItemRecord& record, int32_t amount) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   const std::string line = FormatMessageText(GetMsgString(kMsgObtained), {record.GetDisplayName(), amount});
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kObtainedColour,
@@ -170,7 +170,7 @@ void AnnounceObtained(const CItemRecord& record, int32_t amount) {
 }
 
 void RefusalLine(int message) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), kRefusalColour, 0, 0);

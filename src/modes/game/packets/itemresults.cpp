@@ -26,7 +26,7 @@
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "world/world.h"
@@ -62,13 +62,13 @@ constexpr int32_t kFirstHealingItem = 501;
 constexpr int32_t kLastHealingItem = 599;
 
 void ItemResultLine(const std::string& text, uint32_t colour, intptr_t kind) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind, 0);
   }
 }
 
 void TellOpenWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr) {
     window->HandleMessage(nullptr, message, a1, a2, 0, 0);
   }
@@ -91,14 +91,14 @@ void ApplyInventoryList(const PacketView& packet, size_t recordSize, ItemListRea
     read(packet, kListRecordsAt + i * recordSize, record);
     context->UpdateInventoryItem(record, false);
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+  if (UIWindows* windows = InstanceUIWindows()) windows->RefreshItemWindows();
 }
 
 // Storage lists add to what the storage holds; only 0x00F8 empties it.
 void ApplyStorageList(const PacketView& packet, size_t recordSize, ItemListReader read) {
   ItemListState* context = ContextItemLists();
   if (!context) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* store = windows ? windows->CreateWindowById(kWindowIdStore) : nullptr;
   const size_t count = ListRecordCount(packet, recordSize);
   CItemRecord record;
@@ -236,7 +236,7 @@ void HandleItemBound(CGameMode&, const PacketView& packet) {
 void HandleSpecialRewardItem(CGameMode&, const PacketView& packet) {
   CItemRecord record;
   record.SetItemNumber(packet.I32(2));
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const std::string line =
@@ -246,7 +246,7 @@ void HandleSpecialRewardItem(CGameMode&, const PacketView& packet) {
 
 // 0x00F2: items stored, storage capacity.
 void HandleStorageCounts(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (UIWindow* storage = windows->CreateWindowById(kWindowIdStore)) {
     storage->HandleMessage(nullptr, kWndMsgStorageCounts, packet.I16(2), packet.I16(4), 0, 0);
@@ -267,7 +267,7 @@ void HandleStorageItemRemoved(CGameMode& mode, const PacketView& packet) {
 
 // 0x00F8.
 void HandleStorageClosed(CGameMode&, const PacketView&) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(kWindowIdStore);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdStore);
   if (ItemListState* context = ContextItemLists()) context->ClearStorageList();
 }
 

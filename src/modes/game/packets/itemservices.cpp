@@ -22,7 +22,7 @@
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/item/refiningstate.h"
 #include "world/world.h"
@@ -53,19 +53,19 @@ constexpr int kMsgRepaired = 813;
 constexpr int kMsgRepairFailed = 814;
 
 void ChatLine(int message, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), colour, 0, 0);
   }
 }
 
 void ChatText(const std::string& text, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
   }
 }
 
 void ShowChatWindow() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
 }
 
 void Tell(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
@@ -73,13 +73,13 @@ void Tell(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
 }
 
 UIWindow* OpenWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->CreateWindowById(id) : nullptr;
 }
 
 // A list window that is rebuilt from scratch: the open one closes first.
 UIWindow* ReopenWindow(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return nullptr;
   if (windows->FindWindowById(id)) windows->CloseWindowById(id);
   return windows->CreateWindowById(id);
@@ -88,7 +88,7 @@ UIWindow* ReopenWindow(int id) {
 // An empty list of things to make. Queued, not modal: a stream of empty lists waits as boxes the
 // manager bounds instead of nesting frame loops.
 void ShowNothingToMake() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->QueueMessageBox(GetMsgString(kMsgNothingToMake), UIMessageBox::kKindOk, 1, 0, UIMessageBox::kKoreanCaption,
                              UIMessageBox::kNoticeWidth, UIMessageBox::kNoticeHeight, nullptr);
   }
@@ -241,7 +241,7 @@ void HandleRefineResult(CGameMode& mode, const PacketView& packet) {
       context->UpdateInventoryItem(record, true);
     }
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* refining = windows ? windows->FindWindowById(kWindowIdRefining) : nullptr) {
     // The window prints the line itself.
     auto* state = dynamic_cast<IRefiningState*>(refining);

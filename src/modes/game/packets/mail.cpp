@@ -22,7 +22,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/content/ksdexcomposewnd.h"
 #include "windows/content/ksdexcontentswnd.h"
@@ -209,7 +209,7 @@ void HandleMailContents(CGameMode&, const PacketView& packet) {
     mail->items.push_back(record);
     if (slots) slots->PutMailAttachment(record);
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && !windows->CloseWindowById(kWindowIdMailContents)) {
     if (UIWindow* contents = windows->CreateWindowById(kWindowIdMailContents)) {
       contents->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
@@ -351,7 +351,7 @@ constexpr int kMenuIconMailButton = 269;
 constexpr int kMenuIconMailValue = 459;
 
 void HandleMailBoxOpen(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (packet.U8(kBoxResultAt) != 1) {
     windows->CloseWindowById(kWindowIdOpenMailBox);

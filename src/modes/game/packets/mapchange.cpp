@@ -37,7 +37,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/language.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/bookwnd.h"
 #include "windows/character/waitwnd.h"
@@ -65,7 +65,7 @@ void EndReplayStageForNewMap() {
   if (!replay) return;
   if (replay->Mode() == kReplayRecording) {
     replay->SetKind(kReplayRecordingEnds);
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    if (UIWindows* windows = InstanceUIWindows()) {
       if (UIWindow* control = windows->FindWindowById(kWindowIdReplayRecControl)) {
         control->HandleMessage(nullptr, kWndMsgRecordingEnds, 0, 0, 0, 0);
       }
@@ -100,7 +100,7 @@ void HandleMapChange(CGameMode& mode, const PacketView& packet) {
     playerState->m_currentMapName = login.mapName;
     const std::string scene = std::string(login.mapName) + ".rsw";
     CModeRunner::ChangeMode(kModeGame, scene.c_str());
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+    if (UIWindows* windows = InstanceUIWindows()) {
       if (auto* wait = dynamic_cast<UIWaitWnd*>(windows->CreateWindowById(kWindowIdWait))) {
         wait->SetText(GetMsgString(kMsgWaitText));
       }
@@ -143,7 +143,7 @@ constexpr uint32_t kNoBookRed = 0xFF;
 constexpr const char* kNoSuchBook = "\xC3\xA5\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9";
 
 void MapNoticeLine(const char* text, uint32_t colour, intptr_t kind) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text), colour, kind, 0);
   }
 }
@@ -155,7 +155,7 @@ void HandleOpenBook(CGameMode&, const PacketView& packet) {
   std::snprintf(idText, sizeof(idText), "%u", bookId);
   // The folder and the name come from the book window, whose files they are.
   const std::string fileName = bookfiles::BookFilePath(idText);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   CFile file;
   if (!fileName.empty() && file.Open(fileName.c_str(), 0)) {
     file.Close();
@@ -331,7 +331,7 @@ constexpr int kPremiumLineBytes = 72;
 constexpr int kPremiumBalloonY = 51;
 
 void HandlePremiumNotice(CGameMode& mode, const PacketView& packet) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (!GameModeMapNotices(mode).m_premiumBalloon) {
     auto* balloon = new UITransBalloonText();

@@ -34,7 +34,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/mappropertymgr.h"
 #include "world/world.h"
 
@@ -75,7 +75,7 @@ void HandleDisconnectNotice(CGameMode& mode, const PacketView& packet) {
   std::string text = GetMsgString(said.message);
   if (said.withNumber) text += "(" + FormatNumberGrouped(reason, false, false) + ")";
   // The box runs frames of its own; the pass's re-entry guard keeps their passes out.
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->MessageBox(text.c_str(), UIMessageBox::kKindOk, 1, 1, 0, UIMessageBox::kKoreanCaption,
                         UIMessageBox::kNoticeWidth, UIMessageBox::kNoticeHeight, 0);
   }
@@ -104,7 +104,7 @@ constexpr size_t kWorldFlag3 = 2;
 bool IsPropertySet(const int32_t* property) { return property && *property != 0; }
 
 void MapLine(int message) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), kMapLineColour, 0, 0);
   }
 }
@@ -160,7 +160,7 @@ constexpr int kMsgBossArrives = 1224;
 constexpr int kMsgBossArrivesShortly = 1261;
 
 void BossLine(const std::string& text) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const intptr_t line = reinterpret_cast<intptr_t>(text.c_str());

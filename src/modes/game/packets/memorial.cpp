@@ -20,7 +20,7 @@
 #include "network/packetids.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace memorial {
@@ -30,7 +30,7 @@ constexpr size_t kMemorialNameAt = 2;
 constexpr size_t kMemorialNameBytes = 61;
 
 UIWindow* MemorialWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->CreateWindowById(kWindowIdMemorialDun) : nullptr;
 }
 
@@ -128,7 +128,7 @@ void HandleMemorialError(CGameMode& mode, const PacketView&) {
   if (!notices.IsWindowOpen(kWindowIdMemorialDun)) return;
   notices.CloseWindow(kWindowIdMemorialDun);
   if (CKesConnection* connection = InstanceCKesConnection()) connection->Disconnect();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const int answer = windows ? windows->MessageBox(GetMsgString(kMsgMemorialError), UIMessageBox::kKindOk, 1, 1, 0,
                                                    kMemorialBoxCaption, kMemorialBoxWidth, kMemorialBoxHeight, 0)
                              : 0;

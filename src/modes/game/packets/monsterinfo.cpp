@@ -6,7 +6,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/uimonsterinfownd.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 void HandleMonsterInfo(CGameMode&, const PacketView& packet) {
   const std::span<const uint8_t> record = packet.Bytes(0, UIMonsterInfoWnd::kRecordBytes);
   if (record.empty()) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* window = windows ? windows->CreateWindowById(UIMonsterInfoWnd::kWindowId) : nullptr;
   if (window)
     window->HandleMessage(nullptr, UIMonsterInfoWnd::kMsgRecord, reinterpret_cast<intptr_t>(record.data()), 0, 0, 0);

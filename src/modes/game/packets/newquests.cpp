@@ -17,7 +17,7 @@
 #include "modes/game/packets/questentries.h"
 #include "network/packetids.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace newquests {
@@ -54,7 +54,7 @@ void AddQuest(const PacketView& packet, const questentries::HuntLayout& layout) 
   }
   quests->QueryOngoingQuestInfo(questId, record);
   quests->RefreshQuestWindows();
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdNotifyQuest);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CreateWindowById(kWindowIdNotifyQuest);
   ChatNoticeLine(GetMsgString(kMsgNewQuest), kNewQuestColour, kNewQuestLineKind);
   plat::LogTrace("game: quest %u added", questId);
 }

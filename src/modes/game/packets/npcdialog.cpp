@@ -29,7 +29,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/choosewarpwnd.h"
 #include "windows/character/choosewnd.h"
@@ -59,23 +59,23 @@ constexpr int kWndMsgStarPlace = 91;
 constexpr uint32_t kColourDone = 0xFFFF00;
 constexpr uint32_t kColourFailed = 0xFF;
 
-UIWindowMgr* Windows() { return InstanceUIWindowMgr(); }
+UIWindows* Windows() { return InstanceUIWindows(); }
 
 void Tell(UIWindow* window, int message, A a1 = 0, A a2 = 0) {
   if (window) window->HandleMessage(nullptr, message, a1, a2, 0, 0);
 }
 
 UIWindow* Find(int id) {
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   return windows ? windows->FindWindowById(id) : nullptr;
 }
 
 void Close(int id) {
-  if (UIWindowMgr* windows = Windows()) windows->CloseWindowById(id);
+  if (UIWindows* windows = Windows()) windows->CloseWindowById(id);
 }
 
 void ChatLine(int messageId, uint32_t colour) {
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   if (!windows) return;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<A>(GetMsgString(messageId)), colour, 0, 0);
@@ -341,7 +341,7 @@ void HandlePartyCreated(CGameMode&, const PacketView& packet) {
 
 void HandleWarpPointSaved(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(2);
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   if (!windows || result >= std::size(kWarpPointLines)) return;
   const A text = reinterpret_cast<A>(GetMsgString(kWarpPointLines[result].messageId));
   windows->OnManagerMessage(kMgrMsgChatLine, text, kWarpPointLines[result].colour, 0, 0);

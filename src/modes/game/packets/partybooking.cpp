@@ -29,7 +29,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/acceptwnds.h"
 #include "windows/mapchat/seekpartywnds.h"
@@ -64,7 +64,7 @@ void HandlePartyBookingRegistered(CGameMode&, const PacketView& packet) {
   // The registration form gives way to the registered advertisement: the jobs it asked for are
   // booked.
   if (!windows.IsWindowOpen(kWindowIdSeekPartyMB)) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   if (auto* form = dynamic_cast<UISeekPartyMBWnd*>(manager ? manager->GetOpenWindow(kWindowIdSeekPartyMB) : nullptr)) {
     BookedJobs().SetBookedJobs(form->LastRequest().jobs);
   }

@@ -35,7 +35,7 @@
 #include "ui/controls/signs.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/chatroomrecord.h"
 #include "windows/character/uichatroomwnd.h"
@@ -67,7 +67,7 @@ void FilterSocialName(std::string& name) {
 }
 
 void TellSocialWindow(int id, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* window = windows ? windows->FindWindowById(id) : nullptr) {
     window->HandleMessage(nullptr, message, a1, a2, 0, 0);
   }
@@ -75,7 +75,7 @@ void TellSocialWindow(int id, int message, intptr_t a1 = 0, intptr_t a2 = 0) {
 
 // A line in the chat after the chat window came up; the text is never a format.
 void SaySocialLine(const std::string& line, uint32_t colour, int32_t kind = 0) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), colour, kind, 0);
@@ -137,7 +137,7 @@ void LeaveOwnParty(CGameMode& mode, PartyState& context) {
   SocialExtras.m_partyMemberDetails.clear();
   context.m_partyName.clear();
   SaySocialLine(GetMsgString(kMsgYouLeftTheParty), kSocialYellow);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows) windows->CloseWindowById(kWindowIdPartySetting);
   SendGameModeMsg(mode, kReqClearPartyMarks, 0, 0, 0, 0);
   if (windows && windows->FindWindowById(kWindowIdMemorialDun)) windows->CloseWindowById(kWindowIdMemorialDun);
@@ -300,7 +300,7 @@ void HandleGuildSkillList(CGameMode&, const PacketView& packet) {
     if (record.id >= kFirstGuildSkill && record.id <= kLastGuildSkill) ContextSkills()->UpdateGuildSkill(record, 0);
   }
   SocialExtras.m_guildSkillPoints = packet.I16(kGuildSkillPointsAt);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+  if (UIWindows* windows = InstanceUIWindows()) windows->RefreshItemWindows();
   TellSocialWindow(kWindowIdGuildSkill, kWndMsgRefreshData);
   TellSocialWindow(kWindowIdShortCut, kWndMsgRefreshData);
 }
@@ -348,7 +348,7 @@ void HandleChatRoomMembers(CGameMode& mode, const PacketView& packet) {
   const ChatRoomValues values = sign ? RoomValuesOf(sign->m_room) : ChatRoomValues();
   actor->HandleMessage(nullptr, kActorMsgChatRoomTitleOff, 0, 0, 0, 0);
   if (!sameRoom) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* room = windows ? windows->CreateWindowById(kWindowIdChatRoom) : nullptr;
   if (room) {
     room->HandleMessage(nullptr, UIChatRoomWnd::kMsgClearMembers, 0, 0, 0, 0);

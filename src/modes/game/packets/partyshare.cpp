@@ -29,7 +29,7 @@
 #include "platform/log.h"
 #include "ui/controls/balloontext.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -71,7 +71,7 @@ void HandleNpcNumberPrompt(CGameMode& mode, const PacketView& packet) {
   const uint32_t npc = packet.U32(kPromptNpcAt);
   CWorld* world = GameModeWorld(mode);
   if (!world || !world->FindActor(static_cast<int32_t>(npc))) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* prompt = windows ? windows->CreateWindowById(kWindowIdNpcEditDialog) : nullptr) {
     prompt->HandleMessage(nullptr, kWndMsgOwnerActor, static_cast<intptr_t>(npc), 0, 0, 0);
   }

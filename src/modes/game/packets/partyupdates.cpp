@@ -16,7 +16,7 @@
 #include "modes/game/windowtrace.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/choosewarpwnd.h"
 
 ItemMarkState ItemMarks;
@@ -70,7 +70,7 @@ void HandleItemMarkClear(CGameMode&, const PacketView& packet) {
   const int32_t index = packet.U16(kMarkIndexAt);
   context->ClearInventoryItemNew(index);
   ItemMarks.m_isItemChanged = 1;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+  if (UIWindows* windows = InstanceUIWindows()) windows->RefreshItemWindows();
   context->ClearMerchantItemNew(index);
   context->RefreshCartWindow();
   context->ClearStorageItemNew(index);
@@ -89,7 +89,7 @@ void TellWarpWindow(UIWindow* window, int message, const void* a1) {
 }
 
 void HandleWarpDestinationList(CGameMode&, const PacketView& packet) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(UIChooseWarpWnd::kWindowId);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(UIChooseWarpWnd::kWindowId);
   UIWindow* warp = OpenGameWindow(UIChooseWarpWnd::kWindowId);
   if (warp) warp->HandleMessage(nullptr, UIChooseWarpWnd::kMsgSkillId, packet.U16(kWarpListSkillAt), 0, 0, 0);
   const size_t count =

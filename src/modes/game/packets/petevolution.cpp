@@ -8,7 +8,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void HandlePetEvolutionResult(CGameMode&, const PacketView& packet) {
     return;
   }
   if (result > kEvolutionSucceeded) return;
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     const char* text = GetMsgString(kMsgFirstEvolutionRefusal + static_cast<int>(result));
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text), kEvolutionRed, 0, 0);
   }

@@ -10,7 +10,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/controls/editvariants.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "windows/character/itemcollectionwnd.h"
 #include "windows/character/uipetinfownd.h"
 
@@ -29,7 +29,7 @@ constexpr size_t kPetClassAt = 35;
 constexpr int32_t kOtherPetLevelBase = 10000;
 
 void RefreshPetWindow(const std::string& name) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* window = windows ? dynamic_cast<UIPetInfoWnd*>(windows->FindWindowById(UIPetInfoWnd::kWindowId)) : nullptr;
   if (!window) return;
   window->UpdateIntimacy();
@@ -39,7 +39,7 @@ void RefreshPetWindow(const std::string& name) {
 
 // The egg's pet in the item detail window, its name cut to the packet's field.
 void ShowEggPet(const PacketView& packet, int32_t level) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* detail =
       windows ? dynamic_cast<UIItemCollectionWnd*>(windows->CreateWindowById(kWindowIdItemCollection)) : nullptr;
   if (!detail) return;

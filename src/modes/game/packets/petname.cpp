@@ -2,7 +2,7 @@
 
 #include "context/companionstate.h"
 #include "ui/controls/editvariants.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/uipetinfownd.h"
 
@@ -10,7 +10,7 @@ void NoteOwnPetName(uint32_t id, const std::string& name) {
   CompanionState* context = ContextCompanions();
   if (!context || !context->IsOwnPetId(static_cast<int32_t>(id))) return;
   context->m_petName = name;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* petWindow = windows ? dynamic_cast<UIPetInfoWnd*>(windows->FindWindowById(kWindowIdPetInfo)) : nullptr;
   if (petWindow && petWindow->NameBox()) petWindow->NameBox()->SetText(name.c_str());
 }

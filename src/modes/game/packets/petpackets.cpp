@@ -19,7 +19,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -54,7 +54,7 @@ void HandlePetTalk(CGameMode& mode, const PacketView& packet) {
   if (line.empty()) return;
   pet->HandleMessage(nullptr, kActorMsgShowChat, reinterpret_cast<intptr_t>(line.c_str()), 0, 0, 0);
   const bool hidden = context->m_chatSwitches.m_isTalkHidden || context->m_chatSwitches.m_isTalkHidden2;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!hidden && windows) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kPetTalkColour, 0, 0);
   }
@@ -69,7 +69,7 @@ constexpr int kEggListAdd = 31;
 
 void HandlePetEggList(CGameMode&, const PacketView& packet) {
   ItemListState* context = ContextItemLists();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* list = windows ? windows->CreateWindowById(kWindowIdPetEggList) : nullptr;
   if (!context || !list) return;
   list->HandleMessage(nullptr, kEggListClear, 0, 0, 0, 0);
@@ -123,7 +123,7 @@ int32_t ReadHomunField(const PacketView& packet, HomunField field) {
 }
 
 void RedrawBasicInfo() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* basic = windows ? windows->FindWindowById(kWindowIdBasicInfo) : nullptr) basic->Invalidate();
 }
 
@@ -152,9 +152,9 @@ void ReadHomunculus(const PacketView& packet, const HomunLayout& layout) {
     RedrawBasicInfo();
   }
   CompanionExtras.m_homunSkillCounter = ReadHomunField(packet, layout.skillCounter);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RefreshItemWindows();
+  if (UIWindows* windows = InstanceUIWindows()) windows->RefreshItemWindows();
   CompanionExtras.m_homunLastValue = ReadHomunField(packet, layout.lastValue);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* window = windows ? windows->FindWindowById(kWindowIdHomunInfo) : nullptr) {
     window->HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
   }

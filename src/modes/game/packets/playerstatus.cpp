@@ -24,7 +24,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -132,14 +132,14 @@ CPlayer* StatusPlayer(CGameMode& mode) {
 }
 
 void StatusLine(const std::string& text, uint32_t colour, intptr_t kind = 0) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind, 0);
   }
 }
 
 // A weight line opens the chat window first.
 void WeightLine(int message, uint32_t colour, int64_t threshold = 0) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const std::string text = message == kMsgOverThreshold
                                ? FormatMessageText(GetMsgString(message), {static_cast<int>(threshold)})
                                : std::string(GetMsgString(message));
@@ -147,7 +147,7 @@ void WeightLine(int message, uint32_t colour, int64_t threshold = 0) {
 }
 
 void TellOpenStatusWindow(int windowId, int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr) {
     window->HandleMessage(nullptr, message, a1, a2, a3, 0);
   }

@@ -8,7 +8,7 @@
 #include "modes/game/noticeballoons.h"
 #include "modes/game/packets/dispatcher.h"
 #include "ui/controls/balloontext.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void ShowPlayTimeNotice(CGameMode& mode, uint32_t now) {
   // Unsigned, so the clock's wrap after 49 days still counts the hours since the login.
   const uint32_t hours = (now - context->loginTime) / kHourMs;
   if (hours == 0 || hours == GamePacketPass.lastNotifiedHour) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   UITransBalloonText* balloon = GeneralNoticeBalloon(mode);
   if (!balloon) return;

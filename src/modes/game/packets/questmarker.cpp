@@ -13,7 +13,7 @@
 #include "modes/game/screenoverlaystate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -27,7 +27,7 @@ constexpr size_t kQuestMarkValueAt = 12;
 constexpr int16_t kQuestMarkNone = 9999;
 
 void ReportMarksToMiniMap(const FlatIdMap<int32_t, NpcMark>& marks) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* miniMap = windows ? windows->FindWindowById(kWindowIdMiniMap) : nullptr;
   if (!miniMap) return;
   for (const auto& [npcId, mark] : marks) {

@@ -7,7 +7,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/item/refiningwnd.h"
 
@@ -20,7 +20,7 @@ constexpr size_t kMaterialChanceAt = 4;
 constexpr size_t kMaterialCostAt = 5;
 
 void HandleRefineMaterials(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   auto* window = windows ? dynamic_cast<UIRefiningWnd*>(windows->FindWindowById(kWindowIdRefining)) : nullptr;
   if (!window) return;
   // The count comes from the bytes that arrived; a partial last entry is left out.

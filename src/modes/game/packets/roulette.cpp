@@ -13,7 +13,7 @@
 #include "network/packetview.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/shop/roullettemgr.h"
 #include "windows/shop/roullettewnd.h"
@@ -29,12 +29,12 @@ constexpr size_t kPrizeEntryBytes = 12;
 void RouletteNotice(int message, uint32_t colour) { ChatNoticeLine(GetMsgString(message), colour); }
 
 UIRoulletteWnd* RouletteWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? dynamic_cast<UIRoulletteWnd*>(windows->FindWindowById(kWindowIdRoullette)) : nullptr;
 }
 
 void OpenRouletteWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && !windows->FindWindowById(kWindowIdRoullette)) windows->CreateWindowById(kWindowIdRoullette);
 }
 
@@ -93,7 +93,7 @@ void HandleRouletteClose(CGameMode&, const PacketView& packet) {
   if (result == 1) return RouletteNotice(kMsgRouletteCloseFailed, kRouletteRed);
   if (result != 0) return;
   if (CRoulletteMgr* roulette = InstanceCRoulletteMgr()) roulette->Reset();
-  if (UIWindowMgr* windows = InstanceUIWindowMgr(); windows && windows->FindWindowById(kWindowIdRoullette)) {
+  if (UIWindows* windows = InstanceUIWindows(); windows && windows->FindWindowById(kWindowIdRoullette)) {
     windows->CloseWindowById(kWindowIdRoullette);
   }
 }

@@ -33,7 +33,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 SettingsNoticeState SettingsNotices;
@@ -254,12 +254,12 @@ constexpr int kAirshipFailures[] = {2825, 3333, 3332, 3331, 3352};
 
 void HandleAirshipRequestResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(2);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   // Only the airplane window hears its answer; a late one finds its slot empty.
   UIWindow* requester = windows ? windows->GetKeptWindow(kWindowIdPrivateAirplane) : nullptr;
   if (!requester) return;
   if (result == 0) {
-    windows->m_modalResult = UIWindowMgr::kModalResultNo;
+    windows->m_modalResult = UIWindows::kModalResultNo;
     return;
   }
   if (result > std::size(kAirshipFailures)) {
@@ -299,7 +299,7 @@ constexpr intptr_t kCollectionWinPicture = 7;
 constexpr intptr_t kCollectionLosePicture = 3;
 
 void HandleCollectionWindowFlag(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* collection = windows ? windows->FindWindowById(kWindowIdCollection) : nullptr;
   if (!collection) return;
   collection->HandleMessage(nullptr, kWndMsgTakeTargetId, kCollectionAnswered,

@@ -26,7 +26,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/item/pararesultwnd.h"
 
@@ -201,7 +201,7 @@ constexpr int kMsgCashShopPointsChanged = 122;
 
 // Both cash shops hear the new amounts: the banner shop (318) and the item shop (184).
 void TellOpenCashShop(intptr_t points, intptr_t freePoints) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   for (int id : {kWindowIdCashShop, kWindowIdNCash}) {
     UIWindow* shop = windows ? windows->FindWindowById(id) : nullptr;
     shopwindows::Tell(shop, kMsgCashShopPointsChanged, points, freePoints);
@@ -232,7 +232,7 @@ void HandleCashBuyResult2(CGameMode&, const PacketView& packet) {
 // ---- 0x0845, 0x0A2B, 0x08D3: the cash shop's window and points ----
 
 void HandleCashShopOpen(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (windows->CloseWindowById(kWindowIdCashShop)) return;
   UIWindow* shop = windows->CreateWindowById(kWindowIdCashShop);
@@ -259,7 +259,7 @@ constexpr intptr_t kSearchFirstPage = 370;
 constexpr intptr_t kSearchPageDone = 167;
 
 void TellSearchWindow(intptr_t event) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   UIWindow* search = windows ? windows->FindWindowById(kWindowIdSearchStoreInfo) : nullptr;
   shopwindows::Tell(search, kWndMsgRefresh, kSearchPageKind, event);
 }

@@ -34,7 +34,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "windows/item/pararesultwnd.h"
@@ -579,7 +579,7 @@ void HandleInventoryExpansionAsk(CGameMode& mode, const PacketView& packet) {
     ExpansionRefused(result);
     return;
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   const ItemTextEntry& item = GetItemTextEntry(packet.I32(kExpansionItemAt));
   const int32_t slots = kBaseInventorySlots + ExpansionValue();
@@ -618,7 +618,7 @@ constexpr int kMsgBoxIngredientsMissing = 2897;
 // An answer of the server lets the box take input again.
 template <class Box>
 void ReleaseBox(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (auto* box = dynamic_cast<Box*>(windows ? windows->FindWindowById(id) : nullptr)) box->SetBusy(0);
 }
 
@@ -636,7 +636,7 @@ void HandleSynthesisBoxResult(CGameMode&, const PacketView& packet) {
   if (result == 0) {
     ContextWindowNotices().CloseWindow(kWindowIdRiveroBox);
   } else if (result == 5 || result == 7) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (auto* box = dynamic_cast<UIRiveroBoxWnd*>(windows ? windows->FindWindowById(kWindowIdRiveroBox) : nullptr)) {
       box->ShowNotice(kMsgBoxIngredientsMissing);
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowviews.h"
 
 namespace shopwindows {
@@ -15,7 +15,7 @@ inline constexpr int kBoxHeight = 120;
 
 // The open window of the id, or a new one; null while the id has no class.
 inline UIWindow* Open(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows ? windows->CreateWindowById(id) : nullptr;
 }
 
@@ -25,12 +25,12 @@ inline void Tell(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0
 
 // The set-up window of the id while it is open; null otherwise.
 inline IShopSetupView* SetupView(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return dynamic_cast<IShopSetupView*>(windows ? windows->FindWindowById(id) : nullptr);
 }
 
 inline void Close(int id) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CloseWindowById(id);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(id);
 }
 
 }  // namespace shopwindows

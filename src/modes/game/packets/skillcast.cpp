@@ -30,7 +30,7 @@
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/view.h"
 #include "world/world.h"
 
@@ -231,7 +231,7 @@ void CGameMode::PrintSkillCastLine(const CGameActor& caster, const CGameActor* t
                               {skillcast::NameOrSomeone(*this, static_cast<uint32_t>(target->m_gid))});
   }
   line += FormatMessageText(GetMsgString(skillcast::kMsgCastSkill), {GetSkillName(skillId)});
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (line.empty() || !windows) return;
   windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), skillcast::kCastLineColour,
                             isOwn ? skillcast::kOwnCastLineKind : skillcast::kPartyCastLineKind, 0);

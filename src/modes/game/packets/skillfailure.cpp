@@ -20,7 +20,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -36,7 +36,7 @@ constexpr size_t kFirstSpellAt = 2;
 constexpr size_t kSpellBytes = 4;
 
 void Line(const std::string& text, uint32_t colour, int32_t kind) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && !text.empty()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind, 0);
   }
@@ -92,7 +92,7 @@ void HandleSkillFailed(CGameMode& mode, const PacketView& p) {
   if (p.U8(12) != 0) return;
   const uint8_t cause = p.U8(13);
   const Refusal r{p.U16(2), p.I32(4), p.U32(8)};
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (cause == kSkillSpecificCause && windows) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const SkillFailureRow* row = SkillFailureFor(cause, r.skill, r.detail);
   if (!row) return;
@@ -138,7 +138,7 @@ void HandleAutoSpellList(CGameMode&, const PacketView& p) {
     spells[i] = p.U32(kFirstSpellAt + i * kSpellBytes);
     any = any || spells[i] != 0;
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!any || !windows) return;
   UIWindow* list = windows->CreateWindowById(kWindowIdSpellList);
   if (!list) return;

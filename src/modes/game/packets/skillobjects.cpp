@@ -16,7 +16,7 @@
 #include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -63,7 +63,7 @@ constexpr int32_t kLastTrapJob = 153;
 
 void HandleSpellChoiceList(CGameMode&, const PacketView& packet) {
   const size_t count = packet.Length() < kSpellListIdsAt ? 0 : (packet.Length() - kSpellListIdsAt) / kSpellListIdBytes;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (count == 0 || !windows) return;
   // The list that is open takes the new skills; only a missing one is made.
   UIWindow* list = windows->FindWindowById(kWindowIdSpellList);
@@ -94,7 +94,7 @@ void HandleNotUsableHere(CGameMode& mode, const PacketView& packet) {
   for (const NotUsableRow& row : kNotUsableRows) {
     if (row.kind != kind) continue;
     if (kind == kNotUsableItemKind) GameModeUseWait(mode).m_isItemUsePending = 0;
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (!windows) return;
     const auto text = reinterpret_cast<intptr_t>(GetMsgString(row.message));
     windows->OnManagerMessage(kMgrMsgChatLine, text, row.colour, kNotUsableLineKind, 0);

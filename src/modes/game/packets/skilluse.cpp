@@ -43,7 +43,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "resources/attrres.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -116,7 +116,7 @@ void SourceMotion(CGameMode& mode, CGameActor& source, const SkillUse& use) {
 }
 
 void CloseHomunculusWindows() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->CloseWindowById(kWindowIdHomunInfo);
     windows->CloseWindowById(kWindowIdHomunSkillList);
   }
@@ -366,7 +366,7 @@ void ChatLine(const Place& place, const SkillUseStep& step) {
   std::string name;
   GameModeActorName(place.mode, name, static_cast<uint32_t>(place.target->m_gid));
   const std::string line = FormatMessageText(GetMsgString(step.values[0]), {name, place.use.level});
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()),
                               static_cast<uint32_t>(step.values[1]), kLineKindSkillChat, 0);
   }

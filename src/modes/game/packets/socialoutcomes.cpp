@@ -6,7 +6,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 std::string SocialOutcomeText(const SocialOutcomeRow& row, const std::string& name) {
   const char* text = GetMsgString(row.message);
@@ -19,12 +19,12 @@ std::string SocialOutcomeText(const SocialOutcomeRow& row, const std::string& na
 }
 
 void ShowSocialChatWindow() {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
 }
 
 void SaySocialOutcome(const SocialOutcomeRow& row, const std::string& name) {
   const std::string line = SocialOutcomeText(row, name);
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), row.colour, 0, 0);
   }
 }

@@ -10,7 +10,7 @@
 #include "modes/game/packets/shortcutlist.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -59,7 +59,7 @@ void ApplyShortcutList(int32_t page, std::span<const uint8_t> records, int16_t k
     for (size_t n = 0; n < kBlock; ++n) context->m_shortcutSlots2[n] = RecordAt(records, n);
     currentPage = context->m_shortcutRowOffset2;
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* bar = windows ? windows->FindWindowById(kWindowIdShortCut) : nullptr) {
     bar->HandleMessage(nullptr, kWndMsgHotKeySet, int64_t{page} - currentPage + kShortcutBarPages, kind, 0, 0);
   }

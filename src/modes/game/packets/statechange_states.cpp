@@ -20,7 +20,7 @@
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -82,7 +82,7 @@ void HandleOpenUiPacket(CGameMode&, const PacketView& p) { HandleOpenUi(p.U8(kOp
 }  // namespace
 
 void RefreshAfterOwnStateChange(const SnapshotValues& snapshot, ItemListState& lists) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   if (UIWindow* equip = windows->FindWindowById(kWindowIdEquip))
     equip->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
@@ -116,7 +116,7 @@ void SetActorMarked(CGameMode& mode, uint32_t actorId, int32_t marked) {
 }
 
 void HandleOpenUi(uint8_t kind) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   switch (kind) {
     case kOpenUiBank: {
       if (windows && windows->FindWindowById(kWindowIdCloseExempt)) return;

@@ -17,7 +17,7 @@
 #include "modes/game/packets/storagelist.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -74,7 +74,7 @@ void StoreViewedHeader(const PacketView& p, bool bodyStyle, ViewedCharacterState
 
 // The viewed window closes when open and opens when closed, so that a second look toggles it.
 void ToggleViewedEquipWindow() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (windows && !windows->CloseWindowById(kWindowIdViewedEquip)) windows->CreateWindowById(kWindowIdViewedEquip);
 }
 
@@ -137,7 +137,7 @@ constexpr int kMsgHomunFeedingOff = 3283;
 constexpr int32_t kCallsRefusedValue = 1;
 
 void SettingLine(int message) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), kSettingColour, 0, 0);
   }
 }
@@ -145,7 +145,7 @@ void SettingLine(int message) {
 void SetEquipOpen(ChatState& context, int32_t value) {
   context.m_chatSwitches.m_isEquipOpen = value;
   SettingLine(value != 0 ? kMsgEquipOpen : kMsgEquipClosed);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* equip = windows ? windows->FindWindowById(kWindowIdEquip) : nullptr) {
     equip->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
   }

@@ -27,7 +27,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -75,7 +75,7 @@ constexpr int kStoredWndMsgStatusValues = 35;
 constexpr int kCameraInfoLineKind = 1;
 
 void StoredValuesNotifyWindow(int windowId, int message) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* window = windows ? windows->FindWindowById(windowId) : nullptr) {
     window->HandleMessage(nullptr, message, 0, 0, 0, 0);
   }
@@ -151,7 +151,7 @@ float CameraPacketFloat(const PacketView& packet, size_t at) { return std::bit_c
 // The information switch: the window opens once and then shows or hides with the switch.
 void ToggleCameraInfoSwitch() {
   MapServiceState* services = ContextMapServices();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!services) return;
   UIWindow* info = nullptr;
   if (windows) {

@@ -22,7 +22,7 @@
 #include "modes/game/requestgatestate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace tradebetween {
@@ -55,7 +55,7 @@ void OpenTradeWindow(CGameMode& mode, intptr_t partnerId, intptr_t partnerLevel)
     context->ClearMyExchangeSlots();
     context->ClearPartnerExchangeSlots();
   }
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows) return;
   // Rebuilt from scratch for every trade.
   windows->CloseWindowById(kWindowIdExchange);

@@ -30,7 +30,7 @@
 #include "platform/log.h"
 #include "ui/chatroomvalues.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/chatroomrecord.h"
 #include "windows/character/uichatroomwnd.h"
@@ -51,27 +51,27 @@ constexpr intptr_t kTradeRefusalAnswer = 4;
 
 constexpr size_t kNameBytes = 24;
 
-UIWindowMgr* Windows() { return InstanceUIWindowMgr(); }
+UIWindows* Windows() { return InstanceUIWindows(); }
 
 void Tell(UIWindow* window, int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
   if (window) window->HandleMessage(nullptr, message, a1, a2, a3, 0);
 }
 
 void CloseWindow(int id) {
-  if (UIWindowMgr* windows = Windows()) windows->CloseWindowById(id);
+  if (UIWindows* windows = Windows()) windows->CloseWindowById(id);
 }
 
 UIWindow* OpenWindow(int id) {
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   return windows ? windows->CreateWindowById(id) : nullptr;
 }
 
 void ShowChatWindow() {
-  if (UIWindowMgr* windows = Windows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = Windows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
 }
 
 void TradeLine(int message, uint32_t colour) {
-  if (UIWindowMgr* windows = Windows()) {
+  if (UIWindows* windows = Windows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(message)), colour, 0, 0);
   }
 }
@@ -111,7 +111,7 @@ void HandleTradeRequestWithDetails(CGameMode& mode, const PacketView& packet) { 
 
 // 0x00EC: the partner's answer reaches an open trade window only.
 void HandleTradeAnswer(CGameMode&, const PacketView& packet) {
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   UIWindow* trade = windows ? windows->FindWindowById(kWindowIdExchange) : nullptr;
   switch (packet.U8(kResultAt)) {
     case 0: Tell(trade, kWndMsgTradeAccepted); break;
@@ -204,7 +204,7 @@ UIWindow* ChatRoomWithCount(int32_t count) {
 // A room line that names a member; the name is an argument, so a '%' in it stays as it is.
 void SayRoomLine(int message, const std::string& name, uint32_t colour) {
   const std::string line = FormatMessageText(GetMsgString(message), {name});
-  if (UIWindowMgr* windows = Windows()) {
+  if (UIWindows* windows = Windows()) {
     windows->OnManagerMessage(kMgrMsgChatRoomLine, reinterpret_cast<intptr_t>(line.c_str()), colour, 0, 0);
   }
 }
@@ -264,7 +264,7 @@ void HandleRoomRemoved(CGameMode& mode, const PacketView& packet) {
   }
   // Owner 0 is a room the map never knew: no actor has its sign.
   if (owner != 0) packetactors::Send(packetactors::FindActorOf(mode, owner), kActorMsgChatRoomTitleOff);
-  UIWindowMgr* windows = Windows();
+  UIWindows* windows = Windows();
   const UIChatRoomWnd* shown = windows ? AsChatRoom(windows->FindWindowById(kWindowIdChatRoom)) : nullptr;
   if (shown && shown->m_room.roomId == roomId) CloseChatRoomWindows();
 }

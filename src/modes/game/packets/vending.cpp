@@ -26,14 +26,14 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
 namespace vending {
 
 void VendingLine(const std::string& text, uint32_t colour) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
   }
 }
@@ -149,7 +149,7 @@ constexpr PurchaseFailure kPurchaseFailures[] = {
 bool NeedsNoItem(uint8_t reason) { return reason == 6 || reason == 7; }
 
 void HandleShopPurchaseFailed(CGameMode&, const PacketView& packet) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+  if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
   const uint8_t reason = packet.U8(kFailedReasonAt);
   const auto* failure = std::find_if(std::begin(kPurchaseFailures), std::end(kPurchaseFailures),
                                      [reason](const PurchaseFailure& f) { return f.reason == reason; });

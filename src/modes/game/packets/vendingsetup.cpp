@@ -21,7 +21,7 @@
 #include "modes/game/shopmodestate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 #include "world/world.h"
@@ -50,7 +50,7 @@ void EndShopAttempt(CGameMode& mode) {
 
 void HandleVendingOpenResult(CGameMode& mode, const PacketView& packet) {
   const uint8_t result = packet.U8(kOpenResultAt);
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   switch (result) {
     case kShopOpened:
       shopwindows::Tell(shopwindows::Open(kWindowIdMerchantItemMyShop), kWndMsgRefreshData);

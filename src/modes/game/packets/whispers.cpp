@@ -27,7 +27,7 @@
 #include "ui/controls/balloontext.h"
 #include "ui/controls/tagmgr.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/character/dialogparts.h"
 
@@ -60,7 +60,7 @@ std::string WhisperCodePart(uint32_t code, const char* open, const char* close) 
   return open + digits + close;
 }
 
-void WhisperManagerLine(UIWindowMgr& windows, int message, const char* text, uint32_t colour, int kind,
+void WhisperManagerLine(UIWindows& windows, int message, const char* text, uint32_t colour, int kind,
                         const std::string& name) {
   windows.OnManagerMessage(message, reinterpret_cast<intptr_t>(text), colour, kind,
                            reinterpret_cast<intptr_t>(name.c_str()));
@@ -79,7 +79,7 @@ void FillWhisperBalloon(CGameMode& mode, const std::string& text) {
 // An automatic reply is never answered, so two away players do not whisper forever.
 void SendAwayReply(CGameMode& mode, const std::string& name, const std::string& text) {
   const ChatState* chat = ContextChat();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!chat || !chat->m_isAutoReplyOn || !windows) return;
   const std::string prefix = GetMsgString(kMsgAutoReplyPrefix);
   if (text.compare(0, prefix.size(), prefix) == 0) return;
@@ -88,7 +88,7 @@ void SendAwayReply(CGameMode& mode, const std::string& name, const std::string& 
 }
 
 // The chat window's line: the form by who the sender is, a warning first for a look-alike name.
-std::string WhisperChatLine(UIWindowMgr& windows, const SocialState& context, uint32_t code, const std::string& name,
+std::string WhisperChatLine(UIWindows& windows, const SocialState& context, uint32_t code, const std::string& name,
                             const std::string& text, bool flagged) {
   const std::string tail = " ] : " + text;
   if (windows.IsFriend(name)) return "[ Friend " + name + WhisperCodePart(code, " (", ")") + tail;
@@ -130,7 +130,7 @@ void HandleWhisper(CGameMode& mode, uint32_t code, const std::string& name, std:
   const SocialState* context = ContextSocial();
   const PlayerState* player = ContextPlayer();
   const MapServiceState* mapServices = ContextMapServices();
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!context || !windows) return;
   text.resize(std::string_view(text.c_str()).size());
   FilterChatWords(text);

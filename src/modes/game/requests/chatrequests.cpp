@@ -29,7 +29,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/language.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -58,7 +58,7 @@ std::string CutChat(std::string text, size_t bytes) {
   return text;
 }
 
-void ClearChatLine() { InstanceUIWindowMgr()->SetChatInputText(""); }
+void ClearChatLine() { InstanceUIWindows()->SetChatInputText(""); }
 
 // The chat packet: id, total length, the text (and its NUL when asked).
 void SendChatPacket(uint16_t id, const std::string& text, bool withNul) {
@@ -73,7 +73,7 @@ void SendChatPacket(uint16_t id, const std::string& text, bool withNul) {
 // The chat line as the common steps take it: empty, or the chat prohibited, gives nothing; a line
 // with forbidden words is masked, and the masked text becomes the chat line.
 bool TakeChatLine(std::string& copy, size_t bytes) {
-  UIWindowMgr* manager = InstanceUIWindowMgr();
+  UIWindows* manager = InstanceUIWindows();
   const bool context = HasClientContext();
   if (!manager || !context || manager->GetChatInputText().empty()) return false;
   if (IdRules::HasStatusIcon107()) return false;
@@ -97,7 +97,7 @@ bool PrepareChat(CGameMode& mode, bool publicChat, std::string& formatted) {
   GameModeChatFlood(mode).m_lastChatText = copy;
   if (publicChat) GameModeCheckChatHistory(mode, copy);
   formatted = CutChat(
-      ContextPlayer()->GetCharacterName() + " : " + ChatFontPrefix() + InstanceUIWindowMgr()->GetChatInputText(),
+      ContextPlayer()->GetCharacterName() + " : " + ChatFontPrefix() + InstanceUIWindows()->GetChatInputText(),
       kChatFormattedBytes);
   ClearChatLine();
   return true;
@@ -147,7 +147,7 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
     ClearChatLine();
     return 0;
   }
-  const std::string& line = InstanceUIWindowMgr()->GetChatInputText();
+  const std::string& line = InstanceUIWindows()->GetChatInputText();
   const std::string text =
       CutChat(ClientInfo.CharsetPrefixOption ? ChatFontPrefix() + CutChat(line, kWhisperPrefixedBytes) : line,
               kWhisperTextBytes);
@@ -165,7 +165,7 @@ A ReqWhisper(CGameMode& mode, A a1, A, A, A) {
 }
 
 A ReqBroadcast(CGameMode&, A a1, A, A, A) {
-  const std::string line = InstanceUIWindowMgr()->GetChatInputText();
+  const std::string line = InstanceUIWindows()->GetChatInputText();
   if (a1 >= 0 && a1 <= 5 && !line.empty()) {
     std::string text = line;
     if (a1 <= 1) text = ContextPlayer()->GetCharacterName() + " : " + line;
@@ -179,7 +179,7 @@ A ReqBroadcast(CGameMode&, A a1, A, A, A) {
 
 A ReqChatCommand(CGameMode& mode, A a1, A a2, A, A) {
   GameModeHandleChatInput(mode, static_cast<uint32_t>(a1), reinterpret_cast<const ChatCommandArgs*>(a2));
-  if (UIWindow* list = InstanceUIWindowMgr()->GetOpenWindow(kWindowIdCommandList)) list->Invalidate();
+  if (UIWindow* list = InstanceUIWindows()->GetOpenWindow(kWindowIdCommandList)) list->Invalidate();
   return 0;
 }
 

@@ -18,7 +18,7 @@
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -37,7 +37,7 @@ bool EquipWaitOver(uint32_t since) { return timeGetTime() - since >= kEquipWaitM
 
 // A trade in progress refuses every item action with the same line.
 bool RefusedWhileTrading() {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (!windows || !windows->FindWindowById(kWindowIdExchange)) return false;
   requests::ChatMessage(1699, kEquipRed);
   return true;
@@ -69,7 +69,7 @@ A ReqEquipItem(CGameMode& mode, A a1, A a2, A, A) {
   // An item bound on equipping asks first; its OK comes back as the plain equip, whose wait this
   // question must not have started.
   if (item.m_flagA == 1) {
-    UIWindowMgr* windows = InstanceUIWindowMgr();
+    UIWindows* windows = InstanceUIWindows();
     if (UIWindow* confirm = windows ? windows->CreateWindowById(kWindowIdYourItem) : nullptr) {
       confirm->HandleMessage(nullptr, kConfirmEquipMessage, a1, a2, 0, 0);
     }

@@ -20,7 +20,7 @@
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -33,7 +33,7 @@ constexpr uint32_t kSwapGateColour = 0xC8FF00;
 constexpr int32_t kAmmoTypes[] = {10, 16, 17, 19};
 
 bool SwapWindowOpen(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows && windows->FindWindowById(id);
 }
 

@@ -17,7 +17,7 @@
 #include "modes/game/worldinputnames.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -63,7 +63,7 @@ A ReqNpcMenuChoice(CGameMode&, A a1, A a2, A, A) {
 
 A ReqNpcClose(CGameMode& mode, A a1, A, A, A) {
   GameModeNpcDialog(mode).m_isNpcTalking = 0;
-  if (UIWindowMgr* manager = InstanceUIWindowMgr()) {
+  if (UIWindows* manager = InstanceUIWindows()) {
     manager->CloseWindowById(kWindowIdSayDialog);
     manager->CloseWindowById(kWindowIdChoose);
   }

@@ -34,7 +34,7 @@
 #include "network/packetids.h"
 #include "platform/window.h"
 #include "ui/language.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "windows/content/uinormalmb.h"
 #include "windows/dialog/smalldialogs.h"
@@ -69,7 +69,7 @@ constexpr const char* kGuildMemberTag = "GuildMember";
 // "메세지" (CP949), the caption of the companions' boxes.
 constexpr const char* kCompanionBoxCaption = "\xB8\xDE\xBC\xBC\xC1\xF6";
 
-UIWindowMgr& MenuWindows() { return *InstanceUIWindowMgr(); }
+UIWindows& MenuWindows() { return *InstanceUIWindows(); }
 
 bool IsMenuWindowOpen(int id) { return MenuWindows().FindWindowById(id) != nullptr; }
 
@@ -179,7 +179,7 @@ void CmdNameMenuFriend(CGameMode& mode) {
 
 // The amount window that sends the chat ban's minutes back as the request.
 void OpenChatBanAmount(int request, int textMessage) {
-  UIWindowMgr& windows = MenuWindows();
+  UIWindows& windows = MenuWindows();
   auto* amount = new UICntWnd();
   amount->Create(kAmountWidth, kAmountHeight);
   amount->Move((windows.ScreenWidth() - 640) / 2 + 200, windows.ScaleToScreenHeight(200));

@@ -9,7 +9,7 @@
 #include "network/connection.h"
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 
 namespace requests {
 
@@ -27,7 +27,7 @@ bool Send(std::span<uint8_t> packet, size_t length) {
 }  // namespace
 
 CClientContext& Context() { return *InstanceCClientContext(); }
-UIWindowMgr& Windows() { return *InstanceUIWindowMgr(); }
+UIWindows& Windows() { return *InstanceUIWindows(); }
 
 bool SendFixed(std::span<uint8_t> packet) {
   if (packet.size() < 2) return false;
@@ -53,17 +53,17 @@ bool SendVariableWithin(std::vector<uint8_t> packet, size_t limit) {
 }
 
 void ChatLine(const char* text, uint32_t colour) {
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text), colour, 0, 0);
 }
 
 void ChatMessage(int messageId, uint32_t colour) { ChatLine(GetMsgString(messageId), colour); }
 
 int MessageBox(const char* text) {
-  return InstanceUIWindowMgr()->MessageBox(text, 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
+  return InstanceUIWindows()->MessageBox(text, 0, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight, 0);
 }
 
 int AskYesNo(const char* text) {
-  return InstanceUIWindowMgr()->MessageBox(text, UIMessageBox::kKindYesNo, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight,
+  return InstanceUIWindows()->MessageBox(text, UIMessageBox::kKindYesNo, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight,
                                            0);
 }
 

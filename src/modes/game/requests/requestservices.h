@@ -9,13 +9,13 @@
 #include <vector>
 
 class CClientContext;
-class UIWindowMgr;
+class UIWindows;
 
 namespace requests {
 
 // The client context and the window manager, which exist while any request runs.
 CClientContext& Context();
-UIWindowMgr& Windows();
+UIWindows& Windows();
 
 inline constexpr int kBoxWidth = 280;
 inline constexpr int kBoxHeight = 120;

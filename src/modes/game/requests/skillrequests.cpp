@@ -22,7 +22,7 @@
 #include "modes/game/skilltargetingstate.h"
 #include "network/packetids.h"
 #include "ui/forbiddenwordfilter.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -82,7 +82,7 @@ A ReqSkillWithText(CGameMode&, A a1, A, A, A) {
   std::string text(f.text, strnlen(f.text, requests::kGroundSkillTextBytes - 1));
   const CForbiddenWordFilter* filter = InstanceCForbiddenWordFilter();
   if (filter && filter->HasForbiddenWord(text.c_str())) {
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
+    if (UIWindows* windows = InstanceUIWindows()) windows->OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0);
     requests::ChatMessage(kMsgForbiddenWord, kSkillRed);
     return 0;
   }
@@ -122,7 +122,7 @@ A ReqGetTargetingLevel(CGameMode& mode, A, A, A, A) { return GameModeTargeting(m
 namespace requests {
 
 void SkillRefusalLine(int messageId, int chatKind) {
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) {
+  if (UIWindows* windows = InstanceUIWindows()) {
     windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(messageId)), kSkillRed, chatKind,
                               0);
   }

@@ -29,7 +29,7 @@
 #include "modes/game/skilltargetingstate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "world/world.h"
 
@@ -66,13 +66,13 @@ SkillListUseFields ReadSkillListRecord(A record) {
 }
 
 bool IsSkillWindowOpen(int id) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   return windows && windows->FindWindowById(id);
 }
 
 // Opens the window of the id and tells it the actor it is for (a1 0: not yet an answer).
 void OpenSkillTargetWindow(int id, A target) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   if (UIWindow* window = windows ? windows->CreateWindowById(id) : nullptr) {
     window->HandleMessage(nullptr, kWndMsgTakeTargetId, 0, target, 0, 0);
   }
@@ -141,7 +141,7 @@ bool CartSkillReady(const SnapshotValues& context, int32_t skillId) {
     requests::SkillRefusalLine(kMsgNoCart, requests::kSkillChatKindUse);
     return false;
   }
-  if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->CreateWindowById(kWindowIdSelectCart);
+  if (UIWindows* windows = InstanceUIWindows()) windows->CreateWindowById(kWindowIdSelectCart);
   return true;
 }
 

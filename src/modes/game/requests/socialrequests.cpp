@@ -20,7 +20,7 @@
 #include "platform/log.h"
 #include "ui/chatroomvalues.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -31,7 +31,7 @@ constexpr uint32_t kChatRoomJoinGateMs = 1000;
 constexpr int32_t kGuildMarkValue = -22830;
 constexpr intptr_t kFriendAnswerValue = 198;
 
-bool IsChatRoomOpen() { return InstanceUIWindowMgr()->FindWindowById(kWindowIdChatRoom) != nullptr; }
+bool IsChatRoomOpen() { return InstanceUIWindows()->FindWindowById(kWindowIdChatRoom) != nullptr; }
 
 A SendChatRoom(CGameMode& mode, uint16_t id, A a1) {
   const auto* room = reinterpret_cast<const ChatRoomValues*>(a1);
@@ -136,7 +136,7 @@ A ReqRequest1E7(CGameMode&, A, A, A, A) {
 
 A ReqFriendAnswer(CGameMode&, A a1, A a2, A a3, A) {
   if (a3 != 0) {
-    if (UIWindow* window = InstanceUIWindowMgr()->CreateWindowById(kWindowIdMessenger)) {
+    if (UIWindow* window = InstanceUIWindows()->CreateWindowById(kWindowIdMessenger)) {
       window->HandleMessage(nullptr, kWndMsgCommand, kFriendAnswerValue, 1, 0, 0);
     }
   }
@@ -161,12 +161,12 @@ A ReqStarPlaceAnswer(CGameMode&, A a1, A, A, A) {
 }
 
 A ReqOpenSeekPartyBox(CGameMode&, A, A, A, A) {
-  InstanceUIWindowMgr()->CreateWindowById(kWindowIdSeekPartyMB);
+  InstanceUIWindows()->CreateWindowById(kWindowIdSeekPartyMB);
   return 0;
 }
 
 A ReqOpenSeekPartyList(CGameMode&, A, A, A, A) {
-  InstanceUIWindowMgr()->CreateWindowById(kWindowIdSeekPartyList);
+  InstanceUIWindows()->CreateWindowById(kWindowIdSeekPartyList);
   return 0;
 }
 

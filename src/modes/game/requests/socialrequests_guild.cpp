@@ -25,7 +25,7 @@
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/forbiddenwordfilter.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -217,7 +217,7 @@ A ReqGuildMemberOnline(CGameMode&, A a1, A a2, A, A) {
   if (!Text(a1) || RequestValues.m_guildNoticeOption != kGuildNoticeOn) return 0;
   const std::string line =
       FormatMessageText(GetMsgString(a2 == 1 ? kMsgMemberLoggedIn : kMsgMemberLoggedOut), {Text(a1)});
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kColourYellow,
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kColourYellow,
                                           kChatKindGuild, 0);
   return 0;
 }

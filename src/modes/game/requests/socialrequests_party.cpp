@@ -17,7 +17,7 @@
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -63,7 +63,7 @@ A ReqPartyCreateDialog(CGameMode&, A a1, A, A, A) {
     return 0;
   }
   if (NameTooLong(name)) return 0;
-  UIWindowMgr& windows = *InstanceUIWindowMgr();
+  UIWindows& windows = *InstanceUIWindows();
   windows.CloseWindowById(kWindowIdPartySetting);
   windows.CreateWindowById(kWindowIdPartySetting);
   RequestValues.m_partyNameToCreate = name;
@@ -72,7 +72,7 @@ A ReqPartyCreateDialog(CGameMode&, A a1, A, A, A) {
 
 A ReqPartyNameDialog(CGameMode&, A a1, A, A, A) {
   if (!Text(a1) || PartiesForbiddenHere() || ContextParty()->GetPartyMemberCount() != 0) return 0;
-  InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartySetting2);
+  InstanceUIWindows()->CloseWindowById(kWindowIdPartySetting2);
   RequestValues.m_partyNameToCreate = Text(a1);
   return 0;
 }
@@ -94,7 +94,7 @@ A ReqPartyInvite(CGameMode&, A a1, A, A, A) {
 
 A ReqPartyInviteAnswer(CGameMode&, A a1, A a2, A, A) {
   if (a2 != 0) {
-    InstanceUIWindowMgr()->CreateWindowById(kWindowIdMessenger);
+    InstanceUIWindows()->CreateWindowById(kWindowIdMessenger);
   } else {
     RequestValues.m_partyNameToCreate.clear();
   }
@@ -134,7 +134,7 @@ A ReqPartyLeave(CGameMode& mode, A, A, A, A) {
   if (RequestValues.m_isPartyLeader && ContextParty()->GetPartyMemberCount() > 1 && !HandOverLeadership(mode)) {
     return 0;
   }
-  InstanceUIWindowMgr()->CloseWindowById(kWindowIdPartyInvitationTo);
+  InstanceUIWindows()->CloseWindowById(kWindowIdPartyInvitationTo);
   requests::SendBuilt(requests::BuildIdOnly(kPacket0100));
   return 0;
 }

@@ -24,7 +24,7 @@
 #include "modes/game/requests/socialpackets.h"
 #include "modes/game/requests/systempackets.h"
 #include "network/packetids.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/world.h"
 
 namespace {
@@ -88,7 +88,7 @@ bool HasPetFood(const CompanionState& context) {
   wanted.GetTableName(name);
   const std::string line = FormatMessageText(GetMsgString(kMsgNoPetFood), {name});
   requests::ChatLine(line.c_str(), kColourPetFood);
-  InstanceUIWindowMgr()->OnManagerMessage(kMgrMsgChatLine2, reinterpret_cast<intptr_t>(line.c_str()), kColourPetFood, 0,
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine2, reinterpret_cast<intptr_t>(line.c_str()), kColourPetFood, 0,
                                           0);
   return false;
 }

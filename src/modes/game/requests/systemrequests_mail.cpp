@@ -18,7 +18,7 @@
 #include "network/packetids.h"
 #include "ui/forbiddenwordfilter.h"
 #include "ui/mailsendvalues.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {
@@ -44,7 +44,7 @@ A ReqSendMail(CGameMode&, A a1, A, A, A) {
   if (!requests::FitsPacketLimit(packet, requests::kVariablePacketLimit)) return 0;
   ContextResetIdFields();
   requests::SendVariable(packet);
-  InstanceUIWindowMgr()->CloseWindowById(kWindowIdMailCompose);
+  InstanceUIWindows()->CloseWindowById(kWindowIdMailCompose);
   return 0;
 }
 

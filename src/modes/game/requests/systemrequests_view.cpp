@@ -17,7 +17,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/screenservices.h"
 #include "ui/controls/gage.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "world/view.h"
 #include "world/world.h"
 
@@ -38,7 +38,7 @@ constexpr int32_t kShakeCodeDefault = 0;
 constexpr int32_t kShakeCodeShort = 1;
 
 A ReqTogglePlayerGauge(CGameMode& mode, A, A, A, A) {
-  UIWindowMgr& windows = *InstanceUIWindowMgr();
+  UIWindows& windows = *InstanceUIWindows();
   if (GameModePlayerGauge(mode)) {
     windows.PostDeleteWindow(GameModePlayerGauge(mode));
     GameModePlayerGauge(mode) = nullptr;

@@ -28,7 +28,7 @@
 #include "network/replaymgr.h"
 #include "ui/uireplayrecords.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 
 namespace {

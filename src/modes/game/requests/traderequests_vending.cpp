@@ -22,7 +22,7 @@
 #include "network/packetids.h"
 #include "platform/clock.h"
 #include "ui/uiwindow.h"
-#include "ui/uiwindowmgr.h"
+#include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowviews.h"
 
@@ -73,7 +73,7 @@ A ReqOpenBuyingStore(CGameMode&, A a1, A a2, A a3, A) {
 
 // The cell the set-up window keeps for the shop; 0 and 0 while it has none.
 std::pair<uint16_t, uint16_t> ShopPlace(int windowId) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
+  UIWindows* windows = InstanceUIWindows();
   const auto* setup = dynamic_cast<const IShopSetupView*>(windows ? windows->FindWindowById(windowId) : nullptr);
   int16_t x = 0, y = 0;
   if (!setup || !setup->PlaceCell(x, y)) return {0, 0};
