@@ -36,23 +36,23 @@ class UIExperimentWnd : public UIWindow {
   int shows = 0;
 };
 
-UIWindow* OpenExperiment(UIWindowMgr& mgr, int id) {
+UIWindow* OpenExperiment(UIWindows& mgr, int id) {
   Steps().push_back("open");
   return mgr.CreateWindowByRow(id);
 }
 
-void MadeExperiment(UIWindowMgr&, int, UIWindow&, WindowLayout& layout) {
+void MadeExperiment(UIWindows&, int, UIWindow&, WindowLayout& layout) {
   Steps().push_back("made");
   layout.width += 10;
 }
 
-void ShowExperiment(UIWindowMgr& mgr, int id, UIWindow& w) {
+void ShowExperiment(UIWindows& mgr, int id, UIWindow& w) {
   Steps().push_back("shown");
   // The typed accessor answers the window while it is kept.
   if (UIExperimentWnd* kept = mgr.GetKept<UIExperimentWnd>(id); kept == &w) ++kept->shows;
 }
 
-bool CloseExperiment(UIWindowMgr& mgr, int id) {
+bool CloseExperiment(UIWindows& mgr, int id) {
   Steps().push_back("close");
   return mgr.RunUsualCloseStep(id);
 }
@@ -176,8 +176,8 @@ TEST(WindowRules, EveryIdWithStepsHasARow) {
 TEST(WindowRules, AStepOfAnIdIsRegisteredOnce) {
   const WindowRules* rules = FindWindowRules(kWindowIdExperiment);
   ASSERT_NE(rules, nullptr);
-  EXPECT_FALSE(RegisterWindowShowStep(kWindowIdExperiment, [](UIWindowMgr&, int, UIWindow&) {}));
-  EXPECT_FALSE(RegisterWindowCloseStep(kWindowIdExperiment, [](UIWindowMgr&, int) { return false; }));
+  EXPECT_FALSE(RegisterWindowShowStep(kWindowIdExperiment, [](UIWindows&, int, UIWindow&) {}));
+  EXPECT_FALSE(RegisterWindowCloseStep(kWindowIdExperiment, [](UIWindows&, int) { return false; }));
   EXPECT_EQ(rules->show, &ShowExperiment);
   EXPECT_EQ(rules->close, &CloseExperiment);
   EXPECT_FALSE(RegisterWindowOpenRule(kWindowIdExperiment, nullptr));
