@@ -86,4 +86,3 @@ std::string ItemStoreSubRecordName(int n);
 // rule answers true and leaves the record alone.
 bool CheckRectRule(const std::string& windowClass, UIRectInfo& record, int screenWidth, int screenHeight,
                    int variant = 0);
-

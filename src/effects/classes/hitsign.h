@@ -11,8 +11,8 @@
 // freed one to a later sign: none is allocated for a sign once a fight has warmed the store.
 #include <cstdint>
 
-#include "core/math3d.h"
 #include "actors/gameobject.h"  // the sign's handle is a scene object
+#include "core/math3d.h"
 
 class CHitMarkStore;
 class CRenderObject;

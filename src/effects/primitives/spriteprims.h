@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/math3d.h"
 #include "actors/renderobject.h"  // LayerQuad: a sprite layer's screen quad
+#include "core/math3d.h"
 
 class CEffectPrim;
 class CMatrix;

@@ -12,8 +12,8 @@
 #include <list>
 #include <memory>
 
-#include "core/math3d.h"
 #include "actors/renderobject.h"  // a scripted effect is a drawn scene object
+#include "core/math3d.h"
 #include "world/scenemessages.h"
 
 class CEffectPrim;

@@ -173,7 +173,7 @@ bool UITabControl::AcceptRename() {
   const int64_t needed = static_cast<int64_t>(TextExtent(name) + m_padding) * GetTabCount();
   if (needed >= parentWidth - kRenameReserve || m_selected < 0 || m_selected >= GetTabCount()) {
     InstanceUIWindows()->MessageBox(GetMsgString(kMsgNameTooLong), 0, 1, 0, 0, UIMessageBox::kKoreanCaption,
-                                      kTabBoxWidth, kTabBoxHeight, 0);
+                                    kTabBoxWidth, kTabBoxHeight, 0);
     return true;
   }
   const int formerWidth = m_w;

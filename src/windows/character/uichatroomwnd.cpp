@@ -74,8 +74,8 @@ void ToGameMode(int message, intptr_t a1, intptr_t a2 = 0) {
 }
 
 void RedChatLine(int messageId) {
-  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(messageId)),
-                                          kRedLine, 0, 0);
+  InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(messageId)), kRedLine,
+                                        0, 0);
 }
 
 bool HasText(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }

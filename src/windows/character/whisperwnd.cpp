@@ -61,7 +61,7 @@ constexpr const char* kWhisperCopiedLine = "C-Code copied to clipboard";
 
 void WhisperChatLine(const char* text, uint32_t colour) {
   InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text),
-                                          static_cast<intptr_t>(colour), 0, 0);
+                                        static_cast<intptr_t>(colour), 0, 0);
 }
 
 // A saved rectangle that is smaller than the window may be, or reaches past the screen, is none.

@@ -195,7 +195,7 @@ int64_t UIBank_NewWnd::AddToAmount(int32_t step) {
 
 void UIBank_NewWnd::Refuse(int chatMessage, int statusMessage) {
   InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(chatMessage)),
-                                          kBankRed, 0, 0);
+                                        kBankRed, 0, 0);
   m_status = GetMsgString(statusMessage);
   Invalidate();
 }

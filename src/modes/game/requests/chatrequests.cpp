@@ -96,9 +96,9 @@ bool PrepareChat(CGameMode& mode, bool publicChat, std::string& formatted) {
   if (GameModeRefuseRepeatedChat(mode, GameModeChatFlood(mode).m_chatRepeatCount)) return false;
   GameModeChatFlood(mode).m_lastChatText = copy;
   if (publicChat) GameModeCheckChatHistory(mode, copy);
-  formatted = CutChat(
-      ContextPlayer()->GetCharacterName() + " : " + ChatFontPrefix() + InstanceUIWindows()->GetChatInputText(),
-      kChatFormattedBytes);
+  formatted =
+      CutChat(ContextPlayer()->GetCharacterName() + " : " + ChatFontPrefix() + InstanceUIWindows()->GetChatInputText(),
+              kChatFormattedBytes);
   ClearChatLine();
   return true;
 }

@@ -64,7 +64,7 @@ int MessageBox(const char* text) {
 
 int AskYesNo(const char* text) {
   return InstanceUIWindows()->MessageBox(text, UIMessageBox::kKindYesNo, 0, 0, 0, kBoxCaption, kBoxWidth, kBoxHeight,
-                                           0);
+                                         0);
 }
 
 }  // namespace requests

@@ -218,7 +218,7 @@ A ReqGuildMemberOnline(CGameMode&, A a1, A a2, A, A) {
   const std::string line =
       FormatMessageText(GetMsgString(a2 == 1 ? kMsgMemberLoggedIn : kMsgMemberLoggedOut), {Text(a1)});
   InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(line.c_str()), kColourYellow,
-                                          kChatKindGuild, 0);
+                                        kChatKindGuild, 0);
   return 0;
 }
 

@@ -89,7 +89,7 @@ bool HasPetFood(const CompanionState& context) {
   const std::string line = FormatMessageText(GetMsgString(kMsgNoPetFood), {name});
   requests::ChatLine(line.c_str(), kColourPetFood);
   InstanceUIWindows()->OnManagerMessage(kMgrMsgChatLine2, reinterpret_cast<intptr_t>(line.c_str()), kColourPetFood, 0,
-                                          0);
+                                        0);
   return false;
 }
 
