@@ -122,15 +122,18 @@ TEST(CCURLPostHanderAddress, ATokenGoesOverPlainHttpOnlyToThisMachine) {
 }
 
 TEST_F(CCURLPostHanderTest, APlainHttpAddressOfAnotherHostIsRefusedAndLoggedOnce) {
+  // A refused address is logged once per process: an address of its own for each run of this test.
+  static int run = 0;
+  const std::string address = "http://example.org/refused-once-" + std::to_string(++run);
   plat::LogCapture log;
   for (int i = 0; i < 3; ++i) {
-    CCURLPostHander post("http://example.org/refused-once?AID=5");
+    CCURLPostHander post(address + "?AID=5");
     post.AddFormField("AuthToken", "secret-token-123");
     EXPECT_EQ(post.Perform(), CCURLPostHander::kRefusedAddress);
     EXPECT_EQ(post.GetResponseCode(), 0);
   }
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_TRUE(log.Contains("http://example.org/refused-once is refused"));
+  EXPECT_TRUE(log.Contains(address + " is refused"));
   EXPECT_FALSE(log.Contains("secret-token-123"));
   EXPECT_FALSE(log.Contains("AID=5"));
   // The same form to this machine over plain http is sent.

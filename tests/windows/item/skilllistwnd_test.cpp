@@ -247,8 +247,11 @@ TEST_F(CompanionSkillList, ScrollingStopsAtTheLastRowsAndMovesTheButtons) {
 }
 
 TEST_F(CompanionSkillList, AnIconNameLeavingItsFolderIsRefusedOnce) {
+  // A refused name is noted once per process: a name of its own for each run of this test.
+  static int run = 0;
+  const std::string name = "outside_skill_icon_" + std::to_string(++run);
   SkillInfoRecord outside = Skill(8001, 1, 0);
-  outside.name = "..\\..\\outside_skill_icon";
+  outside.name = "..\\..\\" + name;
   plat::LogCapture log;
   UISkillListWnd* w = OpenList({outside, Skill(8002, 1, 0)});
   for (int draw = 0; draw < 2; ++draw) {
@@ -256,7 +259,7 @@ TEST_F(CompanionSkillList, AnIconNameLeavingItsFolderIsRefusedOnce) {
     Frame();
   }
   size_t notes = 0;
-  for (const plat::LogLine& line : log.Lines()) notes += line.text.find("outside_skill_icon") != std::string::npos;
+  for (const plat::LogLine& line : log.Lines()) notes += line.text.find(name) != std::string::npos;
   EXPECT_EQ(notes, 1u);
 }
 
