@@ -24,28 +24,16 @@ NUMBER = r'[-+]?\s*(?:0[xX][0-9a-fA-F]+|[0-9]+)[uUlL]*'
 RAW = re.compile(r'\(?\s*' + NUMBER + r'\s*\)?|static_cast<[^<>]*>\(\s*' + NUMBER + r'\s*\)|\w+\{\s*' + NUMBER + r'\s*\}')
 
 
+# What the check does not read: comments (a block one may run to the end), texts and characters
+# (each to its closing quote or the line's end; a quote after a letter or digit is a digit
+# separator). One expression over the whole file: a scan by character took most of the run.
+HIDDEN = re.compile(r"""//[^\n]*|/\*.*?(?:\*/|\Z)|"(?:\\.|[^"\\\n])*"?|(?<![^\W_])'(?:\\.|[^'\\\n])*'?""", re.DOTALL)
+NOT_NEWLINE = re.compile(r'[^\n]')
+
+
 def blank(text):
     """The text with comments, texts and characters blanked out (lines kept where they are)."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-        elif text[i] == '"' or (text[i] == "'" and not (i and text[i - 1].isalnum())):
-            quote, j = text[i], i + 1
-            while j < n and text[j] != quote and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            j = min(j + 1, n)
-        else:
-            out.append(text[i])
-            i += 1
-            continue
-        out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-        i = j
-    return ''.join(out)
+    return HIDDEN.sub(lambda hidden: NOT_NEWLINE.sub(' ', hidden.group(0)), text)
 
 
 def arguments(text, start):

@@ -17,6 +17,7 @@
 #include "context/companionstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
+#include "platform/log.h"
 #include "resources/actres.h"
 #include "resources/attrres.h"
 #include "world/cellpath_step.h"
@@ -220,6 +221,7 @@ void CGameActor::ProcessWalk(uint32_t t) {
     m_pos.z = lastZ;
   }
   ChangeState(kActorStateStand, 1);
+  plat::LogTrace("game: actor %d arrives at %d %d", m_gid, last.x, last.y);
   m_keepDirection = 0;
   m_isMotionFrozen = 0;
   if (m_playArrivalSequence) {

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int32_t kCloak = 809;
 constexpr int kShadowAskMs = 5000;
-// He walks home from the pond side, a few cells at an actor's 150 ms a cell, before the cloak.
-constexpr int kWalkHomeMs = 900;
+// Two frames of the client's 60 a second, and some room for a loaded machine.
+constexpr int kStandFrameMs = 100;
 constexpr int kShadowPictureMs = 300;
 // His figure's pixels are those of his box that changed by more than kChangedBy: at least
 // kLeastChanged of them (a thin figure of about 700), their mean brightness (of 255) fallen by
@@ -68,9 +68,14 @@ std::string LoginWalk::SeesWandererTurnIntoAShadow() {
   const std::string id = std::to_string(wanderer->id);
   // The first boxes left him at the pond side: his walk home is his next walk, the cloak after it.
   const std::string walks = "game: actor " + id + " walks from ";
+  const size_t asked = m_child.Stderr().size();
   if (!AskAndWaitForTrace("step Wanderer walk", walks, kShadowAskMs))
     return "Wanderer did not walk home: no trace \"" + walks + "\"" + Context();
-  std::this_thread::sleep_for(std::chrono::milliseconds(kWalkHomeMs));
+  const std::string arrives = "game: actor " + id + " arrives at ";
+  if (!WaitForTraceAfter(arrives, asked, kShadowAskMs))
+    return "Wanderer did not reach home: no trace \"" + arrives + "\"" + Context();
+  // The frame that stood him there is on the screen after the next one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(kStandFrameMs));
   std::vector<uint32_t> before;
   int width = 0, height = 0;
   const bool looked = !Blind() && m_xvfb.Capture(before, width, height);
