@@ -29,7 +29,6 @@
 
 namespace idlemapfloor {
 
-
 constexpr auto kFloorFramePeriod = std::chrono::milliseconds(16);
 constexpr int kFloorWarmFrames = 60;
 
@@ -212,11 +211,11 @@ inline void FloorScene::Draw() {
 
 // What one measure of the floor came to.
 struct Figures {
-  double percent = 0;        // user and system time over the wall time, of one core
+  double percent = 0;  // user and system time over the wall time, of one core
   double userPercent = 0;
   double systemPercent = 0;
   double wallMs = 0;
-  uint32_t fragments = 0;    // of one frame
+  uint32_t fragments = 0;  // of one frame
 };
 
 // Draws the recorded frame from the file at its pace on a window of its own on the display that

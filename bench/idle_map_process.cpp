@@ -126,7 +126,6 @@ void BM_IdleMapThroughOpenGl(benchmark::State& state) {
   report.AtMost("x_floor", floorPercent > 0 ? percent / floorPercent : 0, kMostOverGlFloor);
 }
 
-
 BENCHMARK(BM_IdleMapOnNullDevice)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleMapThroughOpenGl)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
