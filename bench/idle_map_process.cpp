@@ -3,10 +3,13 @@
 // player left standing while the demo's own actors go on around it (a neighbour walks every few
 // seconds), then its processor time over a minute (BENCH_IDLE_SECONDS to measure longer or shorter)
 // as a share of one core. On the null device at most 3 %; through OpenGL on the software rasteriser
-// of the virtual display at most 25 %.
+// of the virtual display at most 25 %. Through OpenGL also the frames redrawn whole from the
+// arrival on, by the frame journal's trace: none, since only what changed is redrawn (with
+// BENCH_IDLE_SECONDS=25, the first 30 s on the map).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -29,14 +32,29 @@ int IdleSeconds() {
   return seconds > 0 ? seconds : 60;
 }
 
+// The frame journal's trace of a frame redrawn whole.
+constexpr const char* kWholeFrameTrace = "journal: whole frame (";
+
+size_t CountWholeFrames(const std::string& log, size_t from) {
+  size_t count = 0;
+  for (size_t at = log.find(kWholeFrameTrace, from); at != std::string::npos; at = log.find(kWholeFrameTrace, at + 1)) {
+    ++count;
+    // The cause, to find what drew the frame whole.
+    const size_t end = log.find('\n', at);
+    std::fprintf(stderr, "%s\n", log.substr(at, end == std::string::npos ? end : end - at).c_str());
+  }
+  return count;
+}
+
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void Measure(benchmark::State& state, const std::string& device, double limitPercent) {
+void Measure(benchmark::State& state, const std::string& device, double limitPercent, bool countWholeFrames) {
   using kestest::road::RoadCase;
   const RoadCase road{"KoreaDemo", kServiceKorea, kestest::road::Login::kToken, 0, false};
   double percent = 0;
+  size_t wholeFrames = 0;
   for (auto _ : state) {
     kestest::TempDir serverFolder;
     kestest::DemoServerProcess server;
@@ -51,6 +69,7 @@ void Measure(benchmark::State& state, const std::string& device, double limitPer
       state.SkipWithError(("the client did not reach the map: " + wrong).c_str());
       return;
     }
+    const size_t arrivedAt = walk.ClientLog().size();
     std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
     const double cpu0 = walk.ClientCpuMs(), wall0 = NowMs();
     std::this_thread::sleep_for(std::chrono::seconds(IdleSeconds()));
@@ -60,14 +79,18 @@ void Measure(benchmark::State& state, const std::string& device, double limitPer
       return;
     }
     percent += (cpu1 - cpu0) / (wall1 - wall0) * 100.0;
+    wholeFrames += CountWholeFrames(walk.ClientLog(), arrivedAt);
     state.SetIterationTime((wall1 - wall0) / 1000.0);
     walk.Close();
   }
-  TargetReport(state).AtMost("core_percent", percent / static_cast<double>(state.iterations()), limitPercent);
+  TargetReport report(state);
+  report.AtMost("core_percent", percent / static_cast<double>(state.iterations()), limitPercent);
+  if (countWholeFrames) report.AtMost("whole_frames", static_cast<double>(wholeFrames), 0);
 }
 
-void BM_IdleMapOnNullDevice(benchmark::State& state) { Measure(state, "null", 3.0); }
-void BM_IdleMapThroughOpenGl(benchmark::State& state) { Measure(state, "gl", 25.0); }
+// The null device rasterises nothing: its frames go through the journal unmarked.
+void BM_IdleMapOnNullDevice(benchmark::State& state) { Measure(state, "null", 3.0, false); }
+void BM_IdleMapThroughOpenGl(benchmark::State& state) { Measure(state, "gl", 25.0, true); }
 
 BENCHMARK(BM_IdleMapOnNullDevice)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleMapThroughOpenGl)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
