@@ -379,20 +379,17 @@ uint64_t FrameJournal::PartKey(const Surface& surface, const TexelPart& part) {
   }
   if (m_partKeys.size() >= kMostPartSurfaces && !m_partKeys.contains(&surface)) m_partKeys.clear();
   PartKeys& kept = m_partKeys[&surface];
-  if (kept.version != surface.Version()) {
+  if (kept.version != surface.Version() || kept.parts.size() >= kMostPartKeys) {
     kept.version = surface.Version();
     kept.parts.clear();
-    kept.next = 0;
   }
-  const auto same = [](const TexelPart& a, const TexelPart& b) {
-    return a.texels == b.texels && a.addressU == b.addressU && a.addressV == b.addressV;
-  };
-  for (const auto& [keptPart, key] : kept.parts) {
-    if (same(keptPart, part)) return key;
+  const uint64_t place = DigestMix(DigestMix(DigestRect(5, part.texels), part.addressU), part.addressV);
+  const auto found = kept.parts.find(place);
+  if (found != kept.parts.end() && found->second.first.texels == part.texels &&
+      found->second.first.addressU == part.addressU && found->second.first.addressV == part.addressV) {
+    return found->second.second;
   }
-  uint64_t key = DigestMix(DigestMix(DigestMix(DigestMix(DigestRect(5, part.texels), part.addressU), part.addressV),
-                                     surface.Format().bitsPerPixel),
-                           surface.DeviceWrites());
+  uint64_t key = DigestMix(DigestMix(place, surface.Format().bitsPerPixel), surface.DeviceWrites());
   key = DigestMix(DigestMix(key, surface.Width()), surface.Height());
   if (surface.HasColorKey()) key = DigestMix(DigestMix(key, surface.KeyLow()), surface.KeyHigh());
   const uint32_t bpp = surface.BytesPerPixel();
@@ -413,12 +410,7 @@ uint64_t FrameJournal::PartKey(const Surface& surface, const TexelPart& part) {
     }
   }
   key |= 1;
-  if (kept.parts.size() < kMostPartKeys) {
-    kept.parts.emplace_back(part, key);
-  } else {
-    kept.parts[kept.next] = {part, key};
-    kept.next = (kept.next + 1) % kMostPartKeys;
-  }
+  kept.parts.insert_or_assign(place, std::pair{part, key});
   return key;
 }
 

@@ -243,13 +243,12 @@ class FrameJournal final : public DeviceBase {
   std::vector<std::pair<uint64_t, uint32_t>> m_nowPlaces;
   std::vector<std::pair<uint64_t, uint32_t>> m_beforePlaces;
   // The part keys of each surface at its version (by address: a surface made where another was has
-  // a version of its own, so an old entry never answers for it).
+  // a version of its own, so an old entry never answers for it), found by a digest of the part.
   struct PartKeys {
     uint64_t version = 0;
-    std::vector<std::pair<TexelPart, uint64_t>> parts;
-    size_t next = 0;  // the one a new part replaces once all are taken
+    std::unordered_map<uint64_t, std::pair<TexelPart, uint64_t>> parts;
   };
-  static constexpr size_t kMostPartKeys = 64;
+  static constexpr size_t kMostPartKeys = 4096;
   static constexpr size_t kMostPartSurfaces = 1024;
   std::unordered_map<const Surface*, PartKeys> m_partKeys;
   // The textures and texels each held draw reads, and the surfaces held writes read (all of them).
