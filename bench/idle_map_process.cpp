@@ -6,10 +6,12 @@
 // of the virtual display the figure is held against its floor in the same run: right after the
 // client, the frame it draws there (bench/data/idle_map_frame.tsv) drawn the simplest plain way
 // (idle_map_floor.h) at the same pace for as long, on a display of the same size; the client at
-// most 1.2 times that.
+// most 1.2 times that, and no frame redrawn whole from the arrival on, by the frame journal's
+// trace: only what changed is redrawn (with BENCH_IDLE_SECONDS=25, the first 30 s on the map).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -37,12 +39,28 @@ int IdleSeconds() {
   return seconds > 0 ? seconds : 60;
 }
 
+// The frame journal's trace of a frame redrawn whole.
+constexpr const char* kWholeFrameTrace = "journal: whole frame (";
+
+size_t CountWholeFrames(const std::string& log, size_t from) {
+  size_t count = 0;
+  for (size_t at = log.find(kWholeFrameTrace, from); at != std::string::npos; at = log.find(kWholeFrameTrace, at + 1)) {
+    ++count;
+    // The cause, to find what drew the frame whole.
+    const size_t end = log.find('\n', at);
+    std::fprintf(stderr, "%s\n", log.substr(at, end == std::string::npos ? end : end - at).c_str());
+  }
+  return count;
+}
+
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // The client's share of a core on the map; false (the benchmark skipped) when it cannot run here.
-bool MeasureClient(benchmark::State& state, const std::string& device, double& percent, double& wallMs) {
+// wholeFrames counts the frames the journal redrew whole from the arrival on.
+bool MeasureClient(benchmark::State& state, const std::string& device, double& percent, double& wallMs,
+                   size_t& wholeFrames) {
   using kestest::road::RoadCase;
   const RoadCase road{"KoreaDemo", kServiceKorea, kestest::road::Login::kToken, 0, false};
   kestest::TempDir serverFolder;
@@ -58,6 +76,7 @@ bool MeasureClient(benchmark::State& state, const std::string& device, double& p
     state.SkipWithError(("the client did not reach the map: " + wrong).c_str());
     return false;
   }
+  const size_t arrivedAt = walk.ClientLog().size();
   std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
   const double cpu0 = walk.ClientCpuMs(), wall0 = NowMs();
   std::this_thread::sleep_for(std::chrono::seconds(IdleSeconds()));
@@ -68,6 +87,7 @@ bool MeasureClient(benchmark::State& state, const std::string& device, double& p
   }
   percent = (cpu1 - cpu0) / (wall1 - wall0) * 100.0;
   wallMs = wall1 - wall0;
+  wholeFrames = CountWholeFrames(walk.ClientLog(), arrivedAt);
   walk.Close();
   return true;
 }
@@ -103,7 +123,8 @@ void BM_IdleMapOnNullDevice(benchmark::State& state) {
   double percent = 0;
   for (auto _ : state) {
     double run = 0, wallMs = 0;
-    if (!MeasureClient(state, "null", run, wallMs)) return;
+    size_t whole = 0;
+    if (!MeasureClient(state, "null", run, wallMs, whole)) return;
     percent += run;
     state.SetIterationTime(wallMs / 1000.0);
   }
@@ -112,10 +133,13 @@ void BM_IdleMapOnNullDevice(benchmark::State& state) {
 
 void BM_IdleMapThroughOpenGl(benchmark::State& state) {
   double percent = 0, floorPercent = 0;
+  size_t wholeFrames = 0;
   for (auto _ : state) {
     double run = 0, wallMs = 0, floorRun = 0;
-    if (!MeasureClient(state, "gl", run, wallMs) || !MeasureGlFloor(state, floorRun)) return;
+    size_t whole = 0;
+    if (!MeasureClient(state, "gl", run, wallMs, whole) || !MeasureGlFloor(state, floorRun)) return;
     percent += run;
+    wholeFrames += whole;
     floorPercent += floorRun;
     state.SetIterationTime(wallMs / 1000.0);
   }
@@ -124,6 +148,7 @@ void BM_IdleMapThroughOpenGl(benchmark::State& state) {
   TargetReport report(state);
   report.Figure("core_percent", percent / runs);
   report.AtMost("x_floor", floorPercent > 0 ? percent / floorPercent : 0, kMostOverGlFloor);
+  report.AtMost("whole_frames", static_cast<double>(wholeFrames), 0);
 }
 
 BENCHMARK(BM_IdleMapOnNullDevice)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/gfx_digest.h"
+#include "platform/gfx_surfacetouch.h"
+#include "platform/log.h"
 
 namespace gfx {
 
@@ -34,6 +38,34 @@ bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// The pieces of one axis of a level of size texels that a draw reading [low, high) of the first
+// level reads in this one, with the filter's texel on each side: past an edge they are clamped to
+// it, wrap to the other, or (mirrored) take in the whole axis. At most two; count says how many.
+struct AxisPieces {
+  LONG first[2] = {};
+  LONG end[2] = {};
+  int count = 0;
+};
+
+AxisPieces ReadPieces(LONG low, LONG high, uint32_t level, LONG size, uint32_t address) {
+  // Floor and ceiling of the division by the level's step (the shift rounds down, negatives too).
+  const LONG lo = (low >> level) - 1, hi = -((-high) >> level) + 1;
+  AxisPieces pieces;
+  const auto add = [&pieces](LONG first, LONG end) {
+    if (end > first) pieces.first[pieces.count] = first, pieces.end[pieces.count++] = end;
+  };
+  if (address == TADDRESS_CLAMP || address == TADDRESS_BORDER) {
+    add(std::clamp<LONG>(lo, 0, size), std::clamp<LONG>(hi, 0, size));
+  } else if (hi - lo >= size || (address != TADDRESS_WRAP && (lo < 0 || hi > size))) {
+    add(0, size);
+  } else {
+    add(std::max<LONG>(lo, 0), std::min(hi, size));
+    if (lo < 0) add(size + lo, size);
+    if (hi > size) add(0, hi - size);
+  }
+  return pieces;
+}
+
 }  // namespace
 
 FrameJournal::FrameJournal(std::unique_ptr<IDevice> inner)
@@ -47,12 +79,42 @@ FrameJournal::~FrameJournal() { Surface::SetWatcher(nullptr, nullptr); }
 
 void FrameJournal::OnSurfaceTouched(Surface& surface, void* context) {
   auto* journal = static_cast<FrameJournal*>(context);
+  const bool here = std::this_thread::get_id() == journal->m_thread;
+  // Pixels that no held draw reads (a sprite put into a free cell of a page): the held draws read
+  // the same from the device's copy once it takes them, and the surface stays watched for the
+  // rest of the frame.
+  if (const SurfaceTouch touch = CurrentSurfaceTouch(); here && touch.known && journal->Unread(surface, touch)) {
+    surface.Watch();
+    return;
+  }
   for (const Surface* bound : journal->m_start.textures) {
     if (bound == &surface) journal->m_start.known = false;
   }
   // A surface that draws held for later read is about to change or go: they are drawn first, while
   // the device's copy still holds what they read.
-  if (std::this_thread::get_id() == journal->m_thread) journal->Flush();
+  if (here) journal->Flush("a surface it read changed");
+}
+
+bool FrameJournal::Unread(const Surface& surface, const SurfaceTouch& touch) const {
+  if (touch.level >= surface.MipLevels()) return false;
+  const auto level = static_cast<LONG>(surface.Width(touch.level)),
+             lines = static_cast<LONG>(surface.Height(touch.level));
+  const RECT& w = touch.rect;
+  for (const HeldRead& read : m_heldReads) {
+    if (read.surface != &surface) continue;
+    if (!read.part.known) return false;
+    const AxisPieces columns =
+        ReadPieces(read.part.texels.left, read.part.texels.right, touch.level, level, read.part.addressU);
+    const AxisPieces rows =
+        ReadPieces(read.part.texels.top, read.part.texels.bottom, touch.level, lines, read.part.addressV);
+    for (int c = 0; c < columns.count; ++c) {
+      if (columns.first[c] >= w.right || w.left >= columns.end[c]) continue;
+      for (int r = 0; r < rows.count; ++r) {
+        if (rows.first[r] < w.bottom && w.top < rows.end[r]) return false;
+      }
+    }
+  }
+  return true;
 }
 
 void FrameJournal::RekeyStates() {
@@ -66,6 +128,7 @@ void FrameJournal::RekeyStates() {
 void FrameJournal::ChangeState(uint64_t before, uint64_t after) { m_stateKey ^= before ^ after; }
 
 void FrameJournal::ForgetFrames() {
+  m_unknownCause = "nothing shown yet";
   m_commands.clear();
   m_bytes.clear();
   m_marks.clear();
@@ -93,15 +156,15 @@ void FrameJournal::Close() {
 }
 
 bool FrameJournal::CreateZBuffer(const PixelFormat& format) {
-  Flush();
-  m_lastKnown = false;
+  Flush("a new depth buffer");
+  Unknown("a new depth buffer");
   return m_inner->CreateZBuffer(format);
 }
 
 void FrameJournal::SetViewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height, float minZ, float maxZ) {
   // Boxes are measured on the whole area: a frame drawn through another viewport goes whole.
-  Flush();
-  m_lastKnown = false;
+  Flush("a viewport");
+  Unknown("a viewport");
   m_inner->SetViewport(x, y, width, height, minZ, maxZ);
 }
 
@@ -268,13 +331,99 @@ uint64_t FrameJournal::ContentKey(const Surface& surface) {
   return key;
 }
 
-uint64_t FrameJournal::TextureKey() {
+FrameJournal::TexelPart FrameJournal::ReadTexels(const Surface& texture, uint32_t type, uint32_t fvf,
+                                                 const void* vertices, uint32_t count) const {
+  // Points may be drawn as sprites with coordinates of their own.
+  if (type == PT_POINTLIST || (fvf != kFvfScreen && fvf != kFvfScreen2) || count == 0) return {};
+  const uint32_t sets = fvf == kFvfScreen2 ? 2 : 1;
+  if (m_stageStates[0][TSS_TEXCOORDINDEX] >= sets) return {};
+  constexpr size_t kCoordinatesAt = offsetof(ScreenVertex, u);
+  // Far outside the texture it is read all over (and the texel numbers would not fit).
+  constexpr float kFarthest = 64;
+  const auto* bytes = static_cast<const uint8_t*>(vertices);
+  const size_t stride = VertexStride(fvf);
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (uint32_t i = 0; i < count; ++i) {
+    // Every set: whichever the stage reads.
+    for (uint32_t set = 0; set < sets; ++set) {
+      float uv[2];
+      std::memcpy(uv, bytes + i * stride + kCoordinatesAt + set * sizeof uv, sizeof uv);
+      if (!(std::fabs(uv[0]) <= kFarthest) || !(std::fabs(uv[1]) <= kFarthest)) return {};
+      left = std::min(left, uv[0]);
+      right = std::max(right, uv[0]);
+      top = std::min(top, uv[1]);
+      bottom = std::max(bottom, uv[1]);
+    }
+  }
+  const auto width = static_cast<float>(texture.Width()), height = static_cast<float>(texture.Height());
+  TexelPart part;
+  part.texels = {static_cast<LONG>(std::floor(left * width)), static_cast<LONG>(std::floor(top * height)),
+                 static_cast<LONG>(std::ceil(right * width)), static_cast<LONG>(std::ceil(bottom * height))};
+  part.addressU = m_stageStates[0][TSS_ADDRESSU];
+  part.addressV = m_stageStates[0][TSS_ADDRESSV];
+  part.known = true;
+  return part;
+}
+
+uint64_t FrameJournal::PartKey(const Surface& surface, const TexelPart& part) {
+  if (!part.known) return ContentKey(surface);
+  // A draw of all of it (a window) takes the key of all of it, kept with the surface.
+  const auto whole = [](const AxisPieces& axis, uint32_t size) {
+    return axis.count == 1 && axis.first[0] == 0 && axis.end[0] == static_cast<LONG>(size);
+  };
+  if (whole(ReadPieces(part.texels.left, part.texels.right, 0, static_cast<LONG>(surface.Width()), part.addressU),
+            surface.Width()) &&
+      whole(ReadPieces(part.texels.top, part.texels.bottom, 0, static_cast<LONG>(surface.Height()), part.addressV),
+            surface.Height())) {
+    return ContentKey(surface);
+  }
+  if (m_partKeys.size() >= kMostPartSurfaces && !m_partKeys.contains(&surface)) m_partKeys.clear();
+  PartKeys& kept = m_partKeys[&surface];
+  if (kept.version != surface.Version() || kept.parts.size() >= kMostPartKeys) {
+    kept.version = surface.Version();
+    kept.parts.clear();
+  }
+  const uint64_t place = DigestMix(DigestMix(DigestRect(5, part.texels), part.addressU), part.addressV);
+  const auto found = kept.parts.find(place);
+  if (found != kept.parts.end() && found->second.first.texels == part.texels &&
+      found->second.first.addressU == part.addressU && found->second.first.addressV == part.addressV) {
+    return found->second.second;
+  }
+  uint64_t key = DigestMix(DigestMix(place, surface.Format().bitsPerPixel), surface.DeviceWrites());
+  key = DigestMix(DigestMix(key, surface.Width()), surface.Height());
+  if (surface.HasColorKey()) key = DigestMix(DigestMix(key, surface.KeyLow()), surface.KeyHigh());
+  const uint32_t bpp = surface.BytesPerPixel();
+  for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
+    const AxisPieces columns =
+        ReadPieces(part.texels.left, part.texels.right, level, static_cast<LONG>(surface.Width(level)), part.addressU);
+    const AxisPieces rows =
+        ReadPieces(part.texels.top, part.texels.bottom, level, static_cast<LONG>(surface.Height(level)), part.addressV);
+    const uint8_t* bits = surface.Bits(level);
+    for (int r = 0; r < rows.count; ++r) {
+      for (LONG row = rows.first[r]; row < rows.end[r]; ++row) {
+        const uint8_t* line = bits + static_cast<size_t>(row) * surface.Pitch(level);
+        for (int c = 0; c < columns.count; ++c) {
+          key = DigestBytes(key, line + static_cast<size_t>(columns.first[c]) * bpp,
+                            static_cast<size_t>(columns.end[c] - columns.first[c]) * bpp);
+        }
+      }
+    }
+  }
+  key |= 1;
+  kept.parts.insert_or_assign(place, std::pair{part, key});
+  return key;
+}
+
+uint64_t FrameJournal::TextureKey(uint32_t type, uint32_t fvf, const void* vertices, uint32_t count) {
   uint64_t key = m_stateKey;
   for (uint32_t s = 0; s < kStageCount; ++s) {
     Surface* t = m_textures[s];
     if (!t) continue;
-    key = DigestMix(DigestMix(key, s), ContentKey(*t));
+    // A later stage may read where the one before points it (a bump map): all of its texture.
+    const TexelPart part = s == 0 ? ReadTexels(*t, type, fvf, vertices, count) : TexelPart{};
+    key = DigestMix(DigestMix(key, s), PartKey(*t, part));
     if (Holding()) {
+      m_heldReads.push_back({t, part});
       // The device takes the pixels now; a write before the present draws what is held first.
       m_inner->PrepareTexture(*t);
       t->Watch();
@@ -312,7 +461,8 @@ void FrameJournal::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* v
     return;
   }
   const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
-  const uint64_t key = DigestMix(DigestMix(DigestMix(DigestBytes(TextureKey(), vertices, bytes), type), fvf), 2);
+  const uint64_t key = DigestMix(
+      DigestMix(DigestMix(DigestBytes(TextureKey(type, fvf, vertices, vertexCount), vertices, bytes), type), fvf), 2);
   const RECT box = AddMark(key, VertexBox(fvf, vertices, vertexCount));
   if (!Holding()) {
     m_inner->DrawPrimitive(type, fvf, vertices, vertexCount);
@@ -336,7 +486,11 @@ void FrameJournal::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const 
   const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
   const size_t indexBytes = static_cast<size_t>(indexCount) * sizeof(uint16_t);
   const uint64_t key = DigestMix(
-      DigestMix(DigestMix(DigestBytes(DigestBytes(TextureKey(), vertices, bytes), indices, indexBytes), type), fvf), 3);
+      DigestMix(DigestMix(DigestBytes(DigestBytes(TextureKey(type, fvf, vertices, vertexCount), vertices, bytes),
+                                      indices, indexBytes),
+                          type),
+                fvf),
+      3);
   const RECT box = AddMark(key, VertexBox(fvf, vertices, vertexCount));
   if (!Holding()) {
     m_inner->DrawIndexedPrimitive(type, fvf, vertices, vertexCount, indices, indexCount);
@@ -399,17 +553,23 @@ void FrameJournal::Replay(const RECT* clip) {
   DropHeld();
 }
 
-void FrameJournal::ReplayEach(const std::vector<RECT>& rects) {
+const char* FrameJournal::ReplayEach(const std::vector<RECT>& rects) {
   // Transforms and lights the frame changed are not kept from its start: such a frame, and one the
   // device cannot cut, is redrawn once in the box around all.
   const bool plain = std::none_of(m_commands.begin(), m_commands.end(), [](const Command& c) {
     return c.op == Command::Op::Transform || c.op == Command::Op::Light || c.op == Command::Op::LightEnable;
   });
-  if (rects.size() < 2 || !plain || !m_start.known || !PlanPasses(rects) || !m_inner->SetScreenClip(&rects.front())) {
+  const char* once = rects.size() < 2                          ? ""
+                     : !plain                                  ? "a transform or light set in it"
+                     : !m_start.known                          ? "the states it began with not known"
+                     : !PlanPasses(rects)                      ? "no passes for it"
+                     : !m_inner->SetScreenClip(&rects.front()) ? "a device that cannot cut"
+                                                               : nullptr;
+  if (once) {
     RECT whole{};
     for (const RECT& rect : rects) whole = Union(whole, rect);
     Replay(&whole);
-    return;
+    return whole == Screen() ? once : nullptr;
   }
   const auto run = [this](const std::vector<JournalPasses::Step>& steps) {
     for (const JournalPasses::Step& step : steps) {
@@ -430,6 +590,7 @@ void FrameJournal::ReplayEach(const std::vector<RECT>& rects) {
   run(m_passSteps);
   m_inner->SetScreenClip(nullptr);
   DropHeld();
+  return nullptr;
 }
 
 bool FrameJournal::PlanPasses(const std::vector<RECT>& rects) {
@@ -495,15 +656,22 @@ void FrameJournal::SendState(uint32_t slot, uint64_t value) {
 }
 
 void FrameJournal::DropHeld() {
+  m_heldReads.clear();
   m_commands.clear();
   m_bytes.clear();
   Surface::NextWatchGeneration();
 }
 
-void FrameJournal::Flush() {
+void FrameJournal::Unknown(const char* why) {
+  m_lastKnown = false;
+  m_unknownCause = why;
+}
+
+void FrameJournal::Flush(const char* why) {
   // Nothing held: later calls may still be held.
   if (m_direct || m_commands.empty()) return;
   m_direct = true;
+  m_flushCause = why;
   Replay(nullptr);
 }
 
@@ -586,6 +754,7 @@ void CoverSquares(const std::vector<RECT>& cells, LONG columns, LONG rows, std::
 
 void FrameJournal::Damage(std::vector<RECT>& rects) {
   rects.clear();
+  m_damageCount = {};
   if (!m_lastKnown) {
     rects.push_back(Screen());
     return;
@@ -594,7 +763,10 @@ void FrameJournal::Damage(std::vector<RECT>& rects) {
   boxes.clear();
   // A draw that changed in place (a particle fading, the water's step) gives the same box in both
   // frames, one after the other: it is gathered once.
-  const auto add = [&boxes](const RECT& box) {
+  const auto area = [](const RECT& r) { return Empty(r) ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top); };
+  const auto add = [&](const RECT& box, size_t& count) {
+    ++count;
+    if (area(box) > area(m_damageCount.widest)) m_damageCount.widest = box;
     if (!Empty(box) && (boxes.empty() || !(boxes.back() == box))) boxes.push_back(box);
   };
   // The two frames' marks are paired along a common run in order, so that a draw added or left
@@ -605,43 +777,53 @@ void FrameJournal::Damage(std::vector<RECT>& rects) {
   const std::vector<Mark>& before = m_lastMarks;
   const auto same = [&](size_t i, size_t j) { return now[i].key == before[j].key && now[i].box == before[j].box; };
   size_t i = 0, j = 0;
-  // The last look ahead found no place to agree: from one mark on in each frame, only the places at
-  // the new edge of the look ahead are new, since every other one was seen then and differed.
-  bool lastFailed = false;
+  // Where each frame's marks lie, by a digest of key and box: taken at the first difference only,
+  // so that an unchanged frame costs no more than the walk.
+  bool indexed = false;
+  const auto index = [](const std::vector<Mark>& marks, std::vector<std::pair<uint64_t, uint32_t>>& out) {
+    out.clear();
+    for (size_t k = 0; k < marks.size(); ++k) out.emplace_back(DigestRect(marks[k].key, marks[k].box), k);
+    std::sort(out.begin(), out.end());
+  };
+  // The first mark of marks at or after from that equals the one given; none: SIZE_MAX.
+  const auto next = [](const std::vector<std::pair<uint64_t, uint32_t>>& found, const std::vector<Mark>& marks,
+                       const Mark& mark, size_t from) -> size_t {
+    const uint64_t digest = DigestRect(mark.key, mark.box);
+    for (auto at = std::lower_bound(found.begin(), found.end(), std::pair{digest, static_cast<uint32_t>(from)});
+         at != found.end() && at->first == digest; ++at) {
+      if (marks[at->second].key == mark.key && marks[at->second].box == mark.box) return at->second;
+    }
+    return SIZE_MAX;
+  };
   while (i < now.size() && j < before.size()) {
     if (same(i, j)) {
       ++i, ++j;
-      lastFailed = false;
       continue;
     }
-    // The nearest place where the two frames agree again, within a short look ahead in each: the
-    // fewest marks passed over in both, then the fewest in this frame.
-    size_t skipNow = 1, skipBefore = 1;
-    bool found = false;
-    const auto tryAt = [&](size_t a, size_t b) {
-      if (i + a < now.size() && j + b < before.size() && same(i + a, j + b)) skipNow = a, skipBefore = b, found = true;
-      return found;
-    };
-    if (lastFailed) {
-      // Only the places on the far edges are new: (reach - edge, edge) comes before (edge, reach - edge).
-      for (size_t reach = kMarkLookAhead; reach <= 2 * kMarkLookAhead && !found; ++reach) {
-        if (!tryAt(reach - kMarkLookAhead, kMarkLookAhead) && reach < 2 * kMarkLookAhead)
-          tryAt(kMarkLookAhead, reach - kMarkLookAhead);
-      }
-    } else {
-      for (size_t reach = 1; reach <= 2 * kMarkLookAhead && !found; ++reach) {
-        for (size_t a = reach > kMarkLookAhead ? reach - kMarkLookAhead : 0; a <= std::min(reach, kMarkLookAhead);
-             ++a) {
-          if (tryAt(a, reach - a)) break;
-        }
-      }
+    if (!indexed) {
+      index(now, m_nowPlaces);
+      index(before, m_beforePlaces);
+      indexed = true;
     }
-    lastFailed = !found;
-    for (size_t k = 0; k < skipNow && i < now.size(); ++k) add(now[i++].box);
-    for (size_t k = 0; k < skipBefore && j < before.size(); ++k) add(before[j++].box);
+    // The nearest place where the two frames agree again, however far (a window opened adds all its
+    // draws at once): the fewest marks passed over in both, then the fewest in this frame.
+    size_t best = SIZE_MAX, skipNow = 0, skipBefore = 0;
+    const auto consider = [&](size_t a, size_t b) {
+      if (a + b < best || (a + b == best && a < skipNow)) best = a + b, skipNow = a, skipBefore = b;
+    };
+    for (size_t k = i; k < now.size() && k - i < best; ++k) {
+      if (const size_t at = next(m_beforePlaces, before, now[k], j); at != SIZE_MAX) consider(k - i, at - j);
+    }
+    for (size_t k = j; k < before.size() && k - j <= best; ++k) {
+      if (const size_t at = next(m_nowPlaces, now, before[k], i); at != SIZE_MAX) consider(at - i, k - j);
+    }
+    // Nothing later agrees: the rest of both differs.
+    if (best == SIZE_MAX) break;
+    for (size_t k = 0; k < skipNow; ++k) add(now[i++].box, m_damageCount.added);
+    for (size_t k = 0; k < skipBefore; ++k) add(before[j++].box, m_damageCount.gone);
   }
-  for (; i < now.size(); ++i) add(now[i].box);
-  for (; j < before.size(); ++j) add(before[j].box);
+  for (; i < now.size(); ++i) add(now[i].box, m_damageCount.added);
+  for (; j < before.size(); ++j) add(before[j].box, m_damageCount.gone);
   if (boxes.empty()) return;
   const RECT screen = Screen();
   LONG tile = kDamageTile;
@@ -678,7 +860,7 @@ void FrameJournal::TakeStartStates() {
 }
 
 void FrameJournal::SetWatchOnly(bool on) {
-  Flush();
+  Flush("the watch changed");
   m_watchOnly = on;
   m_passThrough = m_askedSincePresent = m_frameBegun = false;
   ForgetFrames();
@@ -689,7 +871,7 @@ int32_t FrameJournal::PresentPassed(bool waitForVerticalBlank) {
   m_lastDamage = Screen();
   m_lastDamageRects.assign(1, m_lastDamage);
   m_lastChanged = m_changedSinceTaken = true;
-  m_lastKnown = false;
+  Unknown("a frame passed through");
   StartFrame();
   m_inner->SetPresentDamage(nullptr, 0);
   return m_inner->Present(waitForVerticalBlank);
@@ -709,8 +891,16 @@ int32_t FrameJournal::Present(bool waitForVerticalBlank) {
   return result;
 }
 
+void FrameJournal::NoteWhole(const std::string& cause) {
+  ++m_wholeFrames;
+  m_lastWholeCause = cause;
+  plat::LogTrace("journal: whole frame (%s)", cause.c_str());
+}
+
 int32_t FrameJournal::PresentHeld(bool waitForVerticalBlank) {
   if (m_direct || m_target) {
+    NoteWhole(m_target ? std::string("presented into a render target")
+                       : std::string("drawn as it came: ") + m_flushCause);
     // Drawn whole as it came: the device holds this frame, and its marks describe it.
     m_lastDamage = Screen();
     m_lastDamageRects.assign(1, m_lastDamage);
@@ -723,7 +913,24 @@ int32_t FrameJournal::PresentHeld(bool waitForVerticalBlank) {
   Damage(m_lastDamageRects);
   const std::vector<RECT>& rects = m_lastDamageRects;
   RECT damage{};
-  for (const RECT& rect : rects) damage = Union(damage, rect);
+  int64_t covered = 0;
+  for (const RECT& rect : rects) {
+    damage = Union(damage, rect);
+    covered += int64_t{rect.right - rect.left} * (rect.bottom - rect.top);
+  }
+  const RECT screen = Screen();
+  const bool whole = covered >= int64_t{screen.right} * screen.bottom && covered > 0;
+  if (!m_lastKnown) {
+    NoteWhole(std::string("last picture unknown: ") + m_unknownCause);
+  } else if (whole) {
+    const RECT& w = m_damageCount.widest;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "changes cover it: %zu draws new or changed, %zu gone or changed, widest %ld %ld %ld %ld",
+                  m_damageCount.added, m_damageCount.gone, static_cast<long>(w.left), static_cast<long>(w.top),
+                  static_cast<long>(w.right), static_cast<long>(w.bottom));
+    NoteWhole(text);
+  }
   m_lastKnown = true;
   m_lastDamage = damage;
   m_lastChanged = !Empty(damage);
@@ -742,20 +949,21 @@ int32_t FrameJournal::PresentHeld(bool waitForVerticalBlank) {
     return 0;
   }
   m_changedSinceTaken = true;
-  ReplayEach(rects);
+  const char* once = ReplayEach(rects);
+  if (once && *once && !whole) NoteWhole(std::string("redrawn in the box around its changes: ") + once);
   StartFrame();
   m_inner->SetPresentDamage(rects.data(), rects.size());
   return m_inner->Present(waitForVerticalBlank);
 }
 
 void FrameJournal::RestoreAllSurfaces() {
-  Flush();
-  m_lastKnown = false;
+  Flush("surfaces restored");
+  Unknown("surfaces restored");
   m_inner->RestoreAllSurfaces();
 }
 
 bool FrameJournal::ReadRenderTarget(Surface& dst) {
-  Flush();
+  Flush("a read-back");
   return m_inner->ReadRenderTarget(dst);
 }
 
@@ -766,7 +974,7 @@ bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, co
   const RECT from = srcRect ? *srcRect : RECT{0, 0, static_cast<LONG>(src.Width()), static_cast<LONG>(src.Height())};
   if (!Holding() || !m_inner->IsOpen() || Empty(box) || Empty(from)) {
     // Whatever the device makes of it, it makes now; the frame is drawn as it comes from here on.
-    Flush();
+    Flush("a write it cannot hold");
     if (Marking()) {
       AddMark(DigestRect(DigestRect(DigestMix(DigestMix(4, ContentKey(src)), srcColorKey), from), box), box);
     }
@@ -778,6 +986,7 @@ bool FrameJournal::WriteRenderTarget(const Surface& src, const RECT* srcRect, co
   // draws what is held first, while it still holds what this write showed.
   auto& source = const_cast<Surface&>(src);
   source.Watch();
+  m_heldReads.push_back({&source, TexelPart{}});
   Command& command = Hold(Command::Op::Write);
   command.surface = &source;
   command.rect = box;
@@ -792,14 +1001,14 @@ std::unique_ptr<OffscreenTarget> FrameJournal::CreateRenderTarget(uint32_t width
 }
 
 bool FrameJournal::SetRenderTarget(OffscreenTarget* target) {
-  if (target) Flush();
+  if (target) Flush("a render target");
   if (!m_inner->SetRenderTarget(target)) return false;
   m_target = target;
   return true;
 }
 
 bool FrameJournal::CopyRenderTarget(const OffscreenTarget& source, Surface& texture, const RECT& rect) {
-  Flush();
+  Flush("a copy from a render target");
   const bool copied = m_inner->CopyRenderTarget(source, texture, rect);
   // The texture's pixels changed on the device: draws of it differ from the last frame's.
   texture.ChangeVersion();
@@ -821,7 +1030,7 @@ bool FrameJournal::TakeFrameChanged() {
 }
 
 void FrameJournal::ForgetPresentedFrame() {
-  m_lastKnown = false;
+  Unknown("the window lost its picture");
   m_inner->ForgetPresentedFrame();
 }
 

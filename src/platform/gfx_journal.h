@@ -7,23 +7,28 @@
 // on.
 //
 // The rectangle is exact in what it leaves out: the journal pairs the frame's draws, clears and
-// writes with the last frame's in order, passing over draws added or left out; every pair that
-// differs in anything (states, textures and their pixels, vertices) adds the boxes of both to the
-// rectangle, and so does every draw without a partner. A pixel outside the rectangle is then touched by the same draws,
-// in the same order, from the same start, in both frames. The device keeps its last picture (the OpenGL backend draws
-// into a buffer of its own), so the journal has it draw the whole frame again cut to the rectangle.
+// writes with the last frame's in order, passing over draws added or left out (however many: a
+// window opened adds all of its draws at once); every pair that differs in anything (states, the
+// pixels of the texels the draw reads, vertices) adds the boxes of both to the rectangle, and so
+// does every draw without a partner. A pixel outside the rectangle is then touched by the same
+// draws, in the same order, from the same start, in both frames. The device keeps its last picture
+// (the OpenGL backend draws into a buffer of its own), so the journal has it draw the whole frame
+// again cut to the rectangle.
 //
 // A write of a surface to the screen (the login background) is held like a draw, the surface
 // watched as a texture is: its key is the surface's pixels and both boxes.
 //
 // What the journal cannot hold for later it lets through at once, and the rest of that frame with
 // it (drawn whole): read-backs, render targets and viewports, writes while a render target is set,
-// a watched surface written or destroyed before the present (gfx::Surface::SetWatcher). The frame
-// after that one is compared as usual.
+// a watched surface destroyed, or written where held draws read it, before the present
+// (gfx::Surface::SetWatcher; a sprite put into a free cell of a page is no such write). The frame
+// after that one is compared as usual. Each present redrawn whole is counted and traced with its
+// cause ("journal: whole frame (...)").
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gfx_device.h"
@@ -31,6 +36,8 @@
 #include "platform/gfx_journalpasses.h"
 
 namespace gfx {
+
+struct SurfaceTouch;
 
 class FrameJournal final : public DeviceBase {
  public:
@@ -52,6 +59,10 @@ class FrameJournal final : public DeviceBase {
   void SetLeaveOutUntouched(bool on) { m_leaveOutUntouched = on; }
   // Presents that drew nothing new and were left out.
   uint64_t SkippedPresents() const { return m_skippedPresents; }
+  // Presents that redrew the whole screen, and why the last of them did (a frame drawn as it came,
+  // a last picture not known, or changes that cover the screen). Each is traced as well.
+  uint64_t WholeFrames() const { return m_wholeFrames; }
+  const std::string& LastWholeCause() const { return m_lastWholeCause; }
   // Whether the journal works only for a loop that asks whether frames change (off by default): a
   // frame after one that nobody asked about (TakeFrameChanged) goes straight to the device, not
   // held, marked or compared, and counts as changed. For a device that rasterises nothing (the
@@ -127,9 +138,6 @@ class FrameJournal final : public DeviceBase {
   // Each is a pass over the frame's calls that draws only what touches it.
   static constexpr size_t kMaxDamageRects = 16;
   static_assert(kMaxDamageRects <= JournalPasses::kMostPasses);
-  // How far ahead in each frame's marks a pairing looks for where the frames agree again after a
-  // difference: enough for a burst of particles born or gone in one frame.
-  static constexpr size_t kMarkLookAhead = 24;
 
   bool Holding() const { return !m_passThrough && !m_direct && !m_target; }
   // Whether this frame's clears, draws and writes are marked for the comparison.
@@ -140,23 +148,40 @@ class FrameJournal final : public DeviceBase {
   // Whether the next frame goes straight through (the question may still hold it back).
   void ChooseNextFrame();
   // Draws what is held, whole, and lets the rest of the frame through.
-  void Flush();
+  void Flush(const char* why);
+  // The device's picture is no longer the one the last marks describe.
+  void Unknown(const char* why);
+  // A present that redraws the whole screen: counted and traced.
+  void NoteWhole(const std::string& cause);
   void Replay(const RECT* clip);
   void DropHeld();
   void Run(const Command& command);
   // The rectangles where this frame's marks and the last frame's differ (none: the same picture).
   void Damage(std::vector<RECT>& rects);
-  // Draws what is held once in each rectangle, from the states the frame began with.
-  void ReplayEach(const std::vector<RECT>& rects);
+  // Draws what is held once in each rectangle, from the states the frame began with. When it can
+  // only draw it once in the box around them all and that box is the screen: why.
+  const char* ReplayEach(const std::vector<RECT>& rects);
   // The passes of ReplayEach, one for each rectangle; false for a frame they cannot hold.
   bool PlanPasses(const std::vector<RECT>& rects);
   // One state of a pass's plan to the device.
   void SendState(uint32_t slot, uint64_t value);
   // The box cut to the screen, as the mark keeps it.
   RECT AddMark(uint64_t key, const RECT& box);
-  uint64_t TextureKey();
+  // The key of the states and of the textures' pixels a draw may read.
+  uint64_t TextureKey(uint32_t type, uint32_t fvf, const void* vertices, uint32_t count);
   // A surface's pixels as a key: redrawn to the same pixels it keeps its key.
   uint64_t ContentKey(const Surface& surface);
+  // The texels of the first stage's texture a draw may read. A sprite put into a free cell of a
+  // page that other draws read changes none of their texels, and so none of their keys.
+  struct TexelPart {
+    RECT texels{};  // of the first level, before the filter's texel on each side; may pass the edges
+    uint32_t addressU = 0, addressV = 0;
+    bool known = false;  // else it may read any
+  };
+  TexelPart ReadTexels(const Surface& texture, uint32_t type, uint32_t fvf, const void* vertices, uint32_t count) const;
+  // The key of the pixels of those texels in every level (wrapped past an edge unless clamped),
+  // kept until the surface changes.
+  uint64_t PartKey(const Surface& surface, const TexelPart& part);
   RECT VertexBox(uint32_t fvf, const void* vertices, uint32_t count) const;
   RECT Screen() const;
   size_t Keep(const void* bytes, size_t size);
@@ -169,6 +194,8 @@ class FrameJournal final : public DeviceBase {
   void TakeStartStates();
   void ForgetFrames();
   static void OnSurfaceTouched(Surface& surface, void* context);
+  // Whether no held draw or write reads the pixels the change touches.
+  bool Unread(const Surface& surface, const SurfaceTouch& touch) const;
 
   std::unique_ptr<IDevice> m_inner;
   std::thread::id m_thread;
@@ -193,12 +220,43 @@ class FrameJournal final : public DeviceBase {
   RECT m_lastDamage{};
   std::vector<RECT> m_lastDamageRects;
   uint64_t m_skippedPresents = 0;
+  uint64_t m_wholeFrames = 0;
+  std::string m_lastWholeCause;
+  const char* m_flushCause = "";
+  const char* m_unknownCause = "nothing shown yet";
+  // What the last comparison found: draws this frame added or changed, draws of the last frame
+  // left out or changed, and the widest of their boxes.
+  struct DamageCount {
+    size_t added = 0;
+    size_t gone = 0;
+    RECT widest{};
+  };
+  DamageCount m_damageCount;
   JournalPasses m_passes;
   std::vector<JournalPasses::Step> m_passSteps;  // a restore between passes, or the last states
   // Kept from frame to frame, so that working out the damage allocates nothing.
   std::vector<RECT> m_damageBoxes;
   std::vector<RECT> m_damageCells;
   std::vector<RECT> m_damageDoubled;
+  // Each frame's marks by a digest of key and box, with their places: where the pairing looks for
+  // the next place the frames agree.
+  std::vector<std::pair<uint64_t, uint32_t>> m_nowPlaces;
+  std::vector<std::pair<uint64_t, uint32_t>> m_beforePlaces;
+  // The part keys of each surface at its version (by address: a surface made where another was has
+  // a version of its own, so an old entry never answers for it), found by a digest of the part.
+  struct PartKeys {
+    uint64_t version = 0;
+    std::unordered_map<uint64_t, std::pair<TexelPart, uint64_t>> parts;
+  };
+  static constexpr size_t kMostPartKeys = 4096;
+  static constexpr size_t kMostPartSurfaces = 1024;
+  std::unordered_map<const Surface*, PartKeys> m_partKeys;
+  // The textures and texels each held draw reads, and the surfaces held writes read (all of them).
+  struct HeldRead {
+    const Surface* surface;
+    TexelPart part;
+  };
+  std::vector<HeldRead> m_heldReads;
   bool m_leaveOutUntouched = true;
   bool m_watchOnly = false;
   bool m_passThrough = false;        // this frame goes straight to the device, unmarked

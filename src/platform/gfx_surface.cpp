@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/gfx_surfacetouch.h"
+
 namespace gfx {
 
 namespace {
@@ -48,7 +50,21 @@ std::atomic<uint64_t> g_watchGeneration{0};
 Surface::WatchHandler g_watchHandler = nullptr;
 void* g_watchContext = nullptr;
 
+// The write the watcher is being told of, on the thread that makes it.
+thread_local gfx::SurfaceTouch t_touch;
+
+// Names the rectangle of a level about to be written while the watcher is told.
+class TouchScope {
+ public:
+  TouchScope(uint32_t level, const RECT& rect) { t_touch = {true, level, rect}; }
+  ~TouchScope() { t_touch = {}; }
+  TouchScope(const TouchScope&) = delete;
+  TouchScope& operator=(const TouchScope&) = delete;
+};
+
 }  // namespace
+
+SurfaceTouch CurrentSurfaceTouch() { return t_touch; }
 
 Surface::Surface(uint32_t width, uint32_t height, const PixelFormat& format, uint32_t mipLevels)
     : m_format(format), m_bytesPerPixel(std::max<uint32_t>(1, (format.bitsPerPixel + 7) / 8)), m_version(NewVersion()) {
@@ -103,7 +119,10 @@ bool Surface::Lock(uint32_t level, const RECT* rect, Locked& out) {
   RECT r;
   if (!ClipRect(rect, Width(level), Height(level), r)) return false;
   // Told before the caller writes: a device holding draws of these pixels draws them first.
-  TellWatcher();
+  {
+    const TouchScope touch(level, r);
+    TellWatcher();
+  }
   m_lockRect = r;
   out.pitch = static_cast<int32_t>(Pitch(level));
   out.bits = Bits(level) + static_cast<size_t>(r.top) * Pitch(level) + static_cast<size_t>(r.left) * m_bytesPerPixel;
@@ -122,13 +141,20 @@ uint32_t Surface::ReadPixel(uint32_t level, uint32_t x, uint32_t y) const {
 }
 
 void Surface::WritePixel(uint32_t level, uint32_t x, uint32_t y, uint32_t value) {
-  TellWatcher();
+  {
+    const TouchScope touch(
+        level, RECT{static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x) + 1, static_cast<LONG>(y) + 1});
+    TellWatcher();
+  }
   uint8_t* p = Bits(level) + static_cast<size_t>(y) * Pitch(level) + static_cast<size_t>(x) * m_bytesPerPixel;
   std::memcpy(p, &value, std::min<uint32_t>(m_bytesPerPixel, 4));
 }
 
 void Surface::MarkDirty(uint32_t level, const RECT& rect) {
-  TellWatcher();
+  {
+    const TouchScope touch(level, rect);
+    TellWatcher();
+  }
   m_version = NewVersion();
   Level& l = m_levels[level];
   if (!l.isDirty) {

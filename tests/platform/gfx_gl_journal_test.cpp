@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,79 @@ TEST_F(GlJournal, AParticleCloudRedrawsAroundEachParticleAndShowsTheWholeFrame) 
               0);
   }
   EXPECT_GE(cut, 12) << "the frames after the first redraw a third of the cloud's box at most";
+}
+
+// Sprites of one page drawn over the screen, filtered; in the middle of some frames, after those
+// draws are held, a new sprite is put into a free cell of the page and drawn: the frame is not
+// drawn whole, and its picture is the whole frame's, pixel for pixel. A sprite put into the cell the
+// held draws read draws them first, from the pixels they were asked with, as the device does.
+TEST_F(GlJournal, ASpriteUploadedIntoAFreeCellInTheFrameKeepsThePicture) {
+  constexpr uint32_t kPage = 64, kCell = 16;
+  gfx::Surface journalPage(kPage, kPage, gfx::kFormatA8R8G8B8), barePage(kPage, kPage, gfx::kFormatA8R8G8B8);
+  const auto put = [](gfx::Surface& page, uint32_t cell, uint32_t seed) {
+    const RECT rect{static_cast<LONG>(cell % 4 * kCell), static_cast<LONG>(cell / 4 * kCell),
+                    static_cast<LONG>(cell % 4 * kCell + kCell), static_cast<LONG>(cell / 4 * kCell + kCell)};
+    gfx::Surface::Locked locked;
+    ASSERT_TRUE(page.Lock(0, &rect, locked));
+    for (uint32_t y = 0; y < kCell; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(locked.bits + static_cast<size_t>(y) * static_cast<size_t>(locked.pitch));
+      for (uint32_t x = 0; x < kCell; ++x) row[x] = 0xFF000000 | ((x * 53 + y * 29 + seed * 97) & 0xFFFFFF);
+    }
+    page.Unlock(0);
+  };
+  const auto cellQuad = [](gfx::IDevice& device, float x, float y, uint32_t cell) {
+    const float u = static_cast<float>(cell % 4) * 0.25f, v = static_cast<float>(cell / 4) * 0.25f;
+    const gfx::ScreenVertex q[4] = {{x, y, 0.5f, 1, 0xFFFFFFFF, 0, u, v},
+                                    {x + 20, y, 0.5f, 1, 0xFFFFFFFF, 0, u + 0.25f, v},
+                                    {x, y + 20, 0.5f, 1, 0xFFFFFFFF, 0, u, v + 0.25f},
+                                    {x + 20, y + 20, 0.5f, 1, 0xFFFFFFFF, 0, u + 0.25f, v + 0.25f}};
+    device.DrawPrimitive(gfx::PT_TRIANGLESTRIP, gfx::kFvfScreen, q, 4);
+  };
+  // Frame by frame: the cell put into the page in the middle of it (none: 16), and where its quad
+  // goes; the sprite stays drawn in the frames after.
+  struct Step {
+    uint32_t cell;
+    float x;
+  };
+  // Cells 10 and 11 lie apart from those the map's quads read, and from the texel around them the
+  // filter takes in (wrapped at the page's edges); cell 0 is read.
+  const Step steps[] = {{16, 0}, {16, 0}, {10, 60}, {16, 60}, {11, 90}, {16, 90}, {0, 120}, {16, 120}};
+  const auto frame = [&](gfx::IDevice& device, gfx::Surface& page, const Step& step, uint32_t shown) {
+    device.Clear({0, 0, kGlJournalWidth, kGlJournalHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF102030, 1, 0);
+    device.BeginScene();
+    device.SetRenderState(gfx::RS_ZENABLE, 0);
+    device.SetRenderState(gfx::RS_LIGHTING, 0);
+    device.SetRenderState(gfx::RS_CULLMODE, gfx::CULL_NONE);
+    device.SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
+    device.SetTextureStageState(0, gfx::TSS_MAGFILTER, gfx::TFILTER_LINEAR);
+    device.SetTextureStageState(0, gfx::TSS_MINFILTER, gfx::TFILTER_LINEAR);
+    device.SetTexture(0, &page);
+    for (int k = 0; k < 6; ++k) cellQuad(device, 4.0f + 25.0f * static_cast<float>(k), 4, k % 2);
+    if (step.cell < 16) put(page, step.cell, step.cell + 1);
+    if (shown < 16) cellQuad(device, step.x, 60, shown);
+    device.SetTexture(0, nullptr);
+    device.EndScene();
+  };
+  for (gfx::Surface* page : {&journalPage, &barePage}) {
+    put(*page, 0, 100);
+    put(*page, 1, 200);
+  }
+  uint32_t shown = 16;
+  for (size_t n = 0; n < std::size(steps); ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    if (steps[n].cell < 16) shown = steps[n].cell;
+    const uint64_t whole = m_journal->WholeFrames();
+    frame(*m_journal, journalPage, steps[n], shown);
+    m_journal->Present(false);
+    // A cell the held draws read (0) draws them first; a free one does not.
+    if (n > 0) {
+      EXPECT_EQ(m_journal->WholeFrames() - whole, steps[n].cell == 0 ? 1u : 0u) << m_journal->LastWholeCause();
+    }
+    std::unique_ptr<gfx::Surface> journalled = Read(*m_journal);
+    frame(m_journal->Inner(), barePage, steps[n], shown);
+    std::unique_ptr<gfx::Surface> bare = Read(m_journal->Inner());
+    ASSERT_EQ(std::memcmp(journalled->Bits(), bare->Bits(), static_cast<size_t>(bare->Pitch()) * kGlJournalHeight), 0);
+  }
 }
 
 // Changes at opposite corners, frames that repeat the one before and a present after the device

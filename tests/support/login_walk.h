@@ -234,6 +234,8 @@ class LoginWalk {
   void SetDevice(std::string device) { m_device = std::move(device); }
   // The processor time the running client used so far, in milliseconds (negative when unknown).
   double ClientCpuMs() const { return m_child.CpuMs(); }
+  // What the running client wrote to standard error so far (its trace among it).
+  std::string ClientLog() const { return m_child.Stderr(); }
 
   // The settings store the walk's client writes.
   std::string SettingsFile() const { return m_dir.File("config/registry.json"); }
