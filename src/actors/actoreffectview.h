@@ -3,6 +3,7 @@
 // (context/skilleffectstage.h). The callers of the playback, the actors' skill messages and the game
 // mode, wrap their actors in one for the call; the game's stage reaches the actor back through it.
 #include "actors/abletomakeeffect.h"
+#include "context/instantvar.h"
 #include "context/skilleffectstage.h"
 
 class ActorEffectView : public SkillEffectActor {
@@ -14,6 +15,8 @@ class ActorEffectView : public SkillEffectActor {
   float Scale() const override { return m_actor.m_scale; }
   LaunchedEffect Launch(int32_t effectId) override { return m_actor.LaunchEffect(effectId, CVec3(), 0.0f); }
   bool Carries(int32_t effectId) const override { return m_actor.HasEffect(effectId); }
+  // The keyed values its effects keep on it (a spin's count and the facing it turns back to).
+  CInstantVar& Keys() const { return m_actor.m_instantVar; }
   CAbleToMakeEffect& Actor() const { return m_actor; }
 
  private:

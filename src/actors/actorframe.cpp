@@ -44,12 +44,17 @@ const ActorFrameValues& ReadActorFrame() {
   return now;
 }
 
-ActorFrameScope::ActorFrameScope() : m_outer(ActorFrameHeld.held == 0) {
-  if (!m_outer) return;
+bool BeginActorFrameHold() {
+  if (ActorFrameHeld.held != 0) return false;
   FillActorFrame(ActorFrameHeld.values);
   ActorFrameHeld.held = 1;
+  return true;
 }
 
+void EndActorFrameHold() { ActorFrameHeld.held = 0; }
+
+ActorFrameScope::ActorFrameScope() : m_outer(BeginActorFrameHold()) {}
+
 ActorFrameScope::~ActorFrameScope() {
-  if (m_outer) ActorFrameHeld.held = 0;
+  if (m_outer) EndActorFrameHold();
 }

@@ -52,6 +52,12 @@ inline const ActorFrameValues& ActorFrame() { return ActorFrameHeld.held ? Actor
 inline CWorld* ActorWorld() { return ActorFrameHeld.held ? ActorFrameHeld.values.world : ActorHooks.world(); }
 inline CView* ActorView() { return ActorFrameHeld.held ? ActorFrameHeld.values.view : ActorHooks.view(); }
 
+// A scope's two ends, for the scopes of other folders that cannot hold an ActorFrameScope
+// (effectsceneview.h): the start holds the values when no scope runs and says so; the end of that
+// outer scope lets them go.
+bool BeginActorFrameHold();
+void EndActorFrameHold();
+
 // Holds the frame's values while it lives; scopes inside scopes keep the outer one's.
 class ActorFrameScope {
  public:

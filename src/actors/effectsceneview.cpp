@@ -1,9 +1,12 @@
 #include "actors/effectsceneview.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "actors/actorframe.h"
 #include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/blurpc.h"
 #include "actors/grannygameactor.h"
 #include "actors/hallunpc.h"
@@ -11,6 +14,7 @@
 #include "actors/item.h"
 #include "actors/pc.h"
 #include "actors/player.h"
+#include "actors/renderobject.h"
 #include "context/jobrulesset.h"
 #include "context/optionbits.h"
 #include "world/world.h"
@@ -50,6 +54,34 @@ CActorPickNode* ScenePickRoot() { return ActorFrame().pickRoot; }
 CGameObject* SceneItem(int32_t id) {
   const CWorld* world = SceneWorld();
   return world ? world->FindItem(id) : nullptr;
+}
+
+SceneFrameScope::SceneFrameScope() : m_outer(BeginActorFrameHold()) {}
+SceneFrameScope::~SceneFrameScope() {
+  if (m_outer) EndActorFrameHold();
+}
+float SceneScreenWidth() { return ActorFrame().width; }
+float SceneScreenHeight() { return ActorFrame().height; }
+
+CRenderObject* DrawnObjectOf(CGameObject* object) { return dynamic_cast<CRenderObject*>(object); }
+const CVec3& ObjectPos(const CRenderObject& object) { return object.m_pos; }
+float ObjectDirection(const CRenderObject& object) { return object.m_direction; }
+void SetObjectHeight(CRenderObject& object, float y) { object.m_pos.y = y; }
+float ScaleBySizeClass(const CRenderObject& object, float size) {
+  return object.m_renderFlags & kRenderFxShrink ? size * ShrinkFactor(object.m_sizeClass) : size;
+}
+CActRes* ObjectActRes(const CRenderObject& object) { return object.GetActRes(); }
+CSprRes* ObjectSprRes(const CRenderObject& object) { return object.GetSprRes(); }
+int32_t ObjectLayerTurn(const CRenderObject& object) { return object.m_rotation; }
+bool DrawsBareFrame(const CRenderObject& object) {
+  return !object.m_hasShadow && object.m_renderFlags == 0 && !object.m_isScreenFixedDepth && object.m_renderJob == 0 &&
+         object.m_offsetY == 0;
+}
+
+bool IsRestingState(int32_t state) {
+  constexpr int32_t kResting[] = {kActorStateStand, kActorStateSit, kActorStateIdleAnimation, kActorStateOneShot,
+                                  kActorStateCast};
+  return std::find(std::begin(kResting), std::end(kResting), state) != std::end(kResting);
 }
 
 EffectActor EffectActor::Of(const CGameObject* object) {

@@ -9,11 +9,13 @@
 
 #include "core/math3d.h"
 
+class CActRes;
 class CActorPickNode;
 class CGameActor;
 class CGameObject;
 class CKesEffect;
 class CRenderObject;
+class CSprRes;
 class CView;
 class CWorld;
 
@@ -41,6 +43,41 @@ void SceneLaunchTimedEffect(const CVec3& position, int32_t effectId, int32_t dur
 CActorPickNode* ScenePickRoot();
 // A dropped item of the world by id, as a scene object (null when none).
 CGameObject* SceneItem(int32_t id);
+// Holds the actors' frame values (an ActorFrameScope, actors/actorframe.h) while it lives, so that
+// a drawing of many marks reads the frame once; scopes inside scopes keep the outer one's.
+class SceneFrameScope {
+ public:
+  SceneFrameScope();
+  ~SceneFrameScope();
+  SceneFrameScope(const SceneFrameScope&) = delete;
+  SceneFrameScope& operator=(const SceneFrameScope&) = delete;
+
+ private:
+  bool m_outer = false;
+};
+// The renderer's screen as the actors' frame reads it (0 without a renderer).
+float SceneScreenWidth();
+float SceneScreenHeight();
+
+// A drawn scene object (CRenderObject: an actor or any other) as an effect sees it: the scene
+// object when it is a drawn one (else null), its place and facing.
+CRenderObject* DrawnObjectOf(CGameObject* object);
+const CVec3& ObjectPos(const CRenderObject& object);
+float ObjectDirection(const CRenderObject& object);
+// Puts the object at that height where it stands (an effect that lifts its master).
+void SetObjectHeight(CRenderObject& object, float y);
+// The size multiplied by the factor of the object's size class while it is shrunk.
+float ScaleBySizeClass(const CRenderObject& object, float size);
+// The files its sprite frame is drawn from (null while it has none), the turn it adds to each
+// layer's angle, and whether it draws the frame bare: the body alone (no shadow), no render
+// effect, champion size, screen-fixed depth or offset of its own.
+CActRes* ObjectActRes(const CRenderObject& object);
+CSprRes* ObjectSprRes(const CRenderObject& object);
+int32_t ObjectLayerTurn(const CRenderObject& object);
+bool DrawsBareFrame(const CRenderObject& object);
+// The state is one an actor rests in: standing, sitting, its idle animation, a one-shot action or
+// casting.
+bool IsRestingState(int32_t state);
 
 // The sprites an actor is drawn with, for an effect that draws its likeness (head, head palette
 // and costume are a player character's; 0 for any other actor).

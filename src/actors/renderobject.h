@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "3dlib/layerquad.h"
 #include "actors/gameobject.h"
 #include "context/instantvar.h"
 #include "core/math3d.h"
@@ -42,14 +43,6 @@ enum RenderEffectFlag : uint32_t {
 struct ObjectBounds {
   float left = 0, top = 0, right = 0, bottom = 0;
   float extra = 0;
-};
-
-// One layer's quad on the screen: corners, the depths of its top and bottom edges, colour, angle.
-struct LayerQuad {
-  float left = 0, top = 0, right = 0, bottom = 0;
-  float topRhw = 0, bottomRhw = 0;
-  uint32_t color = 0xFFFFFFFF;
-  int32_t angle = 0;
 };
 
 // Scale of the shrink (0x10) and growth (0x400) steps 0..45.

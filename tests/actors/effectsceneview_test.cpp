@@ -1,11 +1,16 @@
-// The effects' view of the scene: the actors it finds for an id, what it reads of one, and the
-// copies it makes of a master for an afterimage.
+// The effects' view of the scene: the actors it finds for an id, what it reads of one and of any
+// drawn object, the copies it makes of a master for an afterimage, and the frame scope it holds.
 #include "actors/effectsceneview.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
+#include "3dlib/renderer.h"
+#include "actors/actorframe.h"
+#include "actors/actorhooks.h"
+#include "actors/actorstates.h"
 #include "actors/blurpc.h"
 #include "actors/hallunpc.h"
 #include "actors/hallupc.h"
@@ -138,6 +143,107 @@ TEST_F(EffectSceneViewTest, ACopyIsMadeOnlyOfWhatItsKindCanCopy) {
   }
   EXPECT_TRUE(IsPlayerCharacter(pc));
   EXPECT_FALSE(IsPlayerCharacter(monster));
+}
+
+TEST_F(EffectSceneViewTest, ADrawnObjectIsFoundAsOneAndItsPlaceIsReadAndLifted) {
+  CRenderObject plain;
+  kestest::TestActor& actor = AddWorldActor<kestest::TestActor>(41);
+  EXPECT_EQ(DrawnObjectOf(&plain), &plain);
+  EXPECT_EQ(DrawnObjectOf(&actor), &actor);
+  EXPECT_EQ(DrawnObjectOf(nullptr), nullptr);
+  plain.m_pos = {3, 4, 5};
+  plain.m_direction = 135;
+  EXPECT_EQ(&ObjectPos(plain), &plain.m_pos) << "the object's own place, not a copy";
+  EXPECT_EQ(ObjectDirection(plain), 135);
+  SetObjectHeight(plain, -20);
+  EXPECT_EQ(plain.m_pos.x, 3);
+  EXPECT_EQ(plain.m_pos.y, -20);
+  EXPECT_EQ(plain.m_pos.z, 5);
+}
+
+TEST_F(EffectSceneViewTest, OnlyAShrunkObjectScalesBySizeClass) {
+  struct Case {
+    uint32_t flags;
+    uint8_t sizeClass;
+    float expected;
+  };
+  const Case kCases[] = {
+      {0, 20, 8.0f},
+      {kRenderFxGrow, 20, 8.0f},
+      {kRenderFxShrink, 0, 8.0f * ShrinkFactor(0)},
+      {kRenderFxShrink, 20, 8.0f * ShrinkFactor(20)},
+      {kRenderFxShrink | kRenderFxGrow, 50, 4.0f},
+  };
+  CRenderObject object;
+  for (const Case& c : kCases) {
+    object.m_renderFlags = c.flags;
+    object.m_sizeClass = c.sizeClass;
+    EXPECT_FLOAT_EQ(ScaleBySizeClass(object, 8.0f), c.expected) << c.flags << " " << int{c.sizeClass};
+  }
+  EXPECT_LT(ShrinkFactor(20), 1.0f) << "the table's shrunk rows differ from the plain ones";
+}
+
+TEST_F(EffectSceneViewTest, AnObjectDrawsItsFrameBareOnlyWithNoneOfItsOwnLooks) {
+  using Set = void (*)(CRenderObject&);
+  const Set kLooks[] = {
+      [](CRenderObject& o) { o.m_hasShadow = 1; },          [](CRenderObject& o) { o.m_renderFlags = kRenderFxWave; },
+      [](CRenderObject& o) { o.m_isScreenFixedDepth = 1; }, [](CRenderObject& o) { o.m_renderJob = 1; },
+      [](CRenderObject& o) { o.m_offsetY = -3; },
+  };
+  CRenderObject bare;
+  EXPECT_TRUE(DrawsBareFrame(bare));
+  EXPECT_EQ(ObjectActRes(bare), nullptr);
+  EXPECT_EQ(ObjectSprRes(bare), nullptr);
+  bare.m_rotation = 30;
+  EXPECT_EQ(ObjectLayerTurn(bare), 30);
+  EXPECT_TRUE(DrawsBareFrame(bare)) << "a turn is no look of its own";
+  for (size_t i = 0; i < std::size(kLooks); ++i) {
+    CRenderObject object;
+    kLooks[i](object);
+    EXPECT_FALSE(DrawsBareFrame(object)) << "look " << i;
+  }
+}
+
+TEST_F(EffectSceneViewTest, TheRestingStatesAreTheStillOnes) {
+  struct Case {
+    int32_t state;
+    bool resting;
+  };
+  constexpr Case kCases[] = {
+      {kActorStateStand, true},       {kActorStateSit, true},         {kActorStateIdleAnimation, true},
+      {kActorStateOneShot, true},     {kActorStateCast, true},        {kActorStateWalk, false},
+      {kActorStateAttack, false},     {kActorStateDead, false},       {kActorStateOneShotReportsStop, false},
+      {kActorStateFaceTarget, false}, {kActorStateScripted16, false}, {-1, false},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(IsRestingState(c.state), c.resting) << c.state;
+}
+
+TEST_F(EffectSceneViewTest, ASceneFrameScopeHoldsTheActorsFrameAsTheirOwnScopeDoes) {
+  CWorld other;
+  const float width = static_cast<float>(InstanceCFrameRenderer()->GetWidth());
+  const float height = static_cast<float>(InstanceCFrameRenderer()->GetHeight());
+  {
+    const SceneFrameScope outer;
+    EXPECT_EQ(SceneScreenWidth(), width);
+    EXPECT_EQ(SceneScreenHeight(), height);
+    ActorHooks.world = [&other] { return &other; };
+    EXPECT_EQ(ActorWorld(), world.get()) << "the held world";
+    {
+      const SceneFrameScope inner;
+      const ActorFrameScope actors;
+      EXPECT_EQ(ActorFrame().world, world.get());
+    }
+    EXPECT_EQ(ActorWorld(), world.get()) << "the inner ends do not end the outer scope";
+  }
+  EXPECT_EQ(ActorWorld(), &other);
+  {
+    // Under the actors' own scope it keeps theirs.
+    const ActorFrameScope actors;
+    ActorHooks.world = [this] { return world.get(); };
+    { const SceneFrameScope scene; }
+    EXPECT_EQ(ActorWorld(), &other);
+  }
+  EXPECT_EQ(ActorWorld(), world.get());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "actors/effectsceneview.h"
-#include "actors/renderobject.h"  // it lifts its master, any drawn object
 #include "core/sound/soundmgr.h"
 #include "effects/classes/effectkinds.h"
 #include "effects/manager/effectmemorymgr.h"
@@ -27,7 +26,7 @@ CRenderObject* GroundedMaster(int32_t masterId, const C3dAttr*& ground) {
   const CWorld* world = SceneWorld();
   ground = world ? world->m_attr : nullptr;
   if (!ground) return nullptr;
-  return dynamic_cast<CRenderObject*>(CEffect::FindMasterActor(masterId));
+  return DrawnObjectOf(CEffect::FindMasterActor(masterId));
 }
 
 }  // namespace
@@ -50,7 +49,8 @@ void CHalvornControlEffect::Update() {
   if (CRenderObject* master = GroundedMaster(m_masterId, ground)) {
     float& lift = m_animation->m_values[kLiftValue].f;
     lift = std::max(kLiftLimit, lift - kLiftStep);
-    master->m_pos.y = ground->GetHeight(master->m_pos.x, master->m_pos.z) + lift;
+    const CVec3& at = ObjectPos(*master);
+    SetObjectHeight(*master, ground->GetHeight(at.x, at.z) + lift);
     m_animation->Update(0.0f, 0.0f, 0.0f);
     m_animation->m_position = m_position;
   }
@@ -68,7 +68,8 @@ void CHalvornControlEffect::Release() {
     m_setDown = true;
     const C3dAttr* ground = nullptr;
     if (CRenderObject* master = GroundedMaster(m_masterId, ground)) {
-      master->m_pos.y = ground->GetHeight(master->m_pos.x, master->m_pos.z);
+      const CVec3& at = ObjectPos(*master);
+      SetObjectHeight(*master, ground->GetHeight(at.x, at.z));
       if (CSoundMgr* sound = InstanceCSoundMgr()) {
         const CVec3 player = GetPlayerPosition();
         sound->PlaySound(kHalvornSetDownWave, m_position.x - player.x, 0.0f, m_position.z - player.z, kHalvornSoundFar,

@@ -3,22 +3,21 @@
 #include <cmath>
 
 #include "3dlib/renderer.h"
-#include "actors/renderobject.h"  // it measures the owner's sprite frame
+#include "actors/effectsceneview.h"
 #include "effects/classes/hitmarkbox.h"
 #include "resources/actdrawindex.h"
 #include "resources/actres.h"
 
 bool HitBoxesFit(const CRenderObject& p) {
-  return p.GetActRes() && p.GetSprRes() && !p.m_hasShadow && p.m_renderFlags == 0 && !p.m_isScreenFixedDepth &&
-         p.m_renderJob == 0 && p.m_offsetY == 0 && !IsAltRenderMode();
+  return ObjectActRes(p) && ObjectSprRes(p) && DrawsBareFrame(p) && !IsAltRenderMode();
 }
 
 HitFrameBox MeasureHitFrame(const CRenderObject& painter, int32_t action, int32_t motion,
                             std::vector<const CActDrawRecord*>& records) {
   HitFrameBox box;
   box.firstRecord = static_cast<uint32_t>(records.size());
-  const CActRes* act = painter.GetActRes();
-  const CSprRes* spr = painter.GetSprRes();
+  const CActRes* act = ObjectActRes(painter);
+  const CSprRes* spr = ObjectSprRes(painter);
   if (!act || !spr) return box;
   box.generation = act->DrawGeneration(spr, g_spritePlacementEpoch);
   box.actions = act->ActionsSerial();
@@ -27,6 +26,7 @@ HitFrameBox MeasureHitFrame(const CRenderObject& painter, int32_t action, int32_
   const CActDrawRecord& head = found.records[found.slot];
   const CActFrame& frame = act->GetMotion(action, motion);
   if (head.layerCount == 0 || head.layerCount != static_cast<uint32_t>(frame.GetLayerCount())) return box;
+  const int32_t turn = ObjectLayerTurn(painter);
   box.held = true;
   box.left = box.top = 1e30f;
   box.right = box.bottom = -1e30f;
@@ -34,7 +34,7 @@ HitFrameBox MeasureHitFrame(const CRenderObject& painter, int32_t action, int32_
     const CSpriteLayer& layer = frame.GetSprClip(static_cast<int>(i));
     if (layer.m_sprIndex == -1) continue;  // draws nothing
     const CActDrawRecord& record = i == 0 ? head : found.records[head.moreLayers + i - 1];
-    box.held = record.generation == box.generation && layer.m_angle + painter.m_rotation == 0;
+    box.held = record.generation == box.generation && layer.m_angle + turn == 0;
     records.push_back(&record);
     const float x0 = record.extent[0] * record.xScale, x1 = record.extent[2] * record.xScale;
     const float y0 = record.extent[1] * record.yScale, y1 = record.extent[3] * record.yScale;
@@ -49,8 +49,8 @@ HitFrameBox MeasureHitFrame(const CRenderObject& painter, int32_t action, int32_
 }
 
 bool HitFrameHolds(const CRenderObject& painter, const HitFrameBox& box) {
-  const CActRes* act = painter.GetActRes();
-  const CSprRes* spr = painter.GetSprRes();
+  const CActRes* act = ObjectActRes(painter);
+  const CSprRes* spr = ObjectSprRes(painter);
   return act && spr && act->DrawGeneration(spr, g_spritePlacementEpoch) == box.generation &&
          act->ActionsSerial() == box.actions;
 }

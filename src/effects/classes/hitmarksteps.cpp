@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/renderobject.h"  // a mark follows its owner's place
+#include "actors/effectsceneview.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/hitmarkstore.h"
 
@@ -19,7 +19,7 @@ constexpr int32_t kHitMarkRisingKind = 114;
 void JumpDigit(HitMark& mark, HitMarkCourse& course, float t) {
   const bool small = mark.markType == kHitMarkSmallJumpKind;
   if (course.driftX == 0 && mark.owner) {
-    HitJumpDrift(mark.owner->m_direction, small ? 0.5f : 0.8f, course.driftX, course.driftZ);
+    HitJumpDrift(ObjectDirection(*mark.owner), small ? 0.5f : 0.8f, course.driftX, course.driftZ);
   }
   HitJumpPlace(t, course.anchorX, course.anchorZ, course.driftX, course.driftZ, course.baseHeight, course.bounce,
                mark.pos);
@@ -71,13 +71,14 @@ bool StepHitMarkAt(HitMark& mark, HitMarkCourse& course, uint32_t now) {
   // A jumping digit's place is worked out from its anchor: only the others take the owner's place
   // as theirs. A rising gain keeps its anchor and list.
   if (const CRenderObject* owner = mark.owner) {
+    const CVec3& at = ObjectPos(*owner);
     if (!jumps) {
-      mark.pos.x = owner->m_pos.x;
-      mark.pos.z = owner->m_pos.z;
+      mark.pos.x = at.x;
+      mark.pos.z = at.z;
     }
     if (mark.markType != kHitMarkRisingKind) {
-      course.anchorX = owner->m_pos.x;
-      course.anchorZ = owner->m_pos.z;
+      course.anchorX = at.x;
+      course.anchorZ = at.z;
       mark.extraPolyFlags = kHitMarkOverSceneList;
     }
   }

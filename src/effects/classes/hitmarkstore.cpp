@@ -7,7 +7,7 @@
 
 #include "3dlib/renderer.h"
 #include "3dlib/renderoptions.h"
-#include "actors/actorframe.h"  // marks draw in the actors' frame scope
+#include "actors/effectsceneview.h"
 #include "effects/classes/hitmarkstep.h"
 #include "effects/classes/msgeffect.h"
 #include "resources/actres.h"
@@ -340,11 +340,11 @@ void CHitMarkStore::Render(const CMatrix& view) {
   m_drawnSigns = 0;
   // What every mark's drawing reads of the frame, read once (a view drawing the world holds it
   // already).
-  const ActorFrameScope frame;
+  const SceneFrameScope frame;
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
-  m_screenWidth = ActorFrame().width;
-  m_screenHeight = ActorFrame().height;
+  m_screenWidth = SceneScreenWidth();
+  m_screenHeight = SceneScreenHeight();
   m_spriteScale = RenderOptions.ActorSpriteScale * WorldState.CameraReferenceDistance;
   if (!m_signs.empty()) RenderSigns(view, *renderer);
   if (!m_marks.empty()) RenderMarks(view, *renderer);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "3dlib/renderer.h"
-#include "actors/renderobject.h"  // the master's size class scales it
+#include "actors/effectsceneview.h"
 #include "effects/classes/effect.h"
 #include "effects/manager/effectmemorymgr.h"
 #include "effects/particles/particleview.h"
@@ -23,10 +23,6 @@ std::string FolderOf(const std::string& name) {
 }
 
 }  // namespace
-
-float ScaleBySizeClass(const CRenderObject& actor, float size) {
-  return actor.m_renderFlags & kRenderFxShrink ? size * ShrinkFactor(actor.m_sizeClass) : size;
-}
 
 CEZ2STRParticle::CEZ2STRParticle(const CVec3& position, int32_t renderFlags) : CParticle(position, renderFlags) {}
 
@@ -118,7 +114,7 @@ void CEZ2STRParticle::RenderLayers(const CMatrix& view) {
   canvas.anchorY = m_anchor[1];
   canvas.scale = renderer->ScaleByScreen(canvas.rhw);
   if (m_scaleByMaster) {
-    if (const auto* master = dynamic_cast<const CRenderObject*>(CEffect::FindMasterActor(m_masterId)))
+    if (const CRenderObject* master = DrawnObjectOf(CEffect::FindMasterActor(m_masterId)))
       canvas.scale = ScaleBySizeClass(*master, canvas.scale);
   }
   canvas.altRenderMode = IsAltRenderMode();

@@ -11,7 +11,6 @@
 #include "effects/particles/strlayers.h"
 
 class CEZeffectRes;
-class CRenderObject;
 
 class CEZ2STRParticle : public CParticle {
  public:
@@ -68,6 +67,3 @@ class CEZ2STRParticle : public CParticle {
   std::string m_fileName;
   std::string m_folder;
 };
-
-// The size multiplied by the factor of the actor's size class while it is shrunk.
-float ScaleBySizeClass(const CRenderObject& actor, float size);

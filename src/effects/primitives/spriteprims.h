@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "actors/renderobject.h"  // LayerQuad: a sprite layer's screen quad
+#include "3dlib/layerquad.h"
 #include "core/math3d.h"
 
 class CEffectPrim;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/actorstates.h"  // the state numbers: a generated list
 #include "actors/effectsceneview.h"
 #include "effects/particles/strlayers.h"
 #include "effects/scripted/buildersteps.h"
@@ -80,12 +79,6 @@ struct AfterimageRule {
   CopyColour untintedCopy;
 };
 
-bool RestingState(int32_t state) {
-  constexpr int32_t kResting[] = {kActorStateStand, kActorStateSit, kActorStateIdleAnimation, kActorStateOneShot,
-                                  kActorStateCast};
-  return std::find(std::begin(kResting), std::end(kResting), state) != std::end(kResting);
-}
-
 // The counter starts over at 9,998 first, so frame 9,998 copies as frame 0 does.
 bool RestartAndCopyFrame(CKesEffect& effect, const AfterimageRule& rule) {
   if (effect.m_frame == kRestartFrame) effect.m_frame = 0;
@@ -120,7 +113,7 @@ bool RunAfterimage(CKesEffect& effect, const AfterimageRule& rule) {
   const bool copyFrame = RestartAndCopyFrame(effect, rule);
   if (rule.markers && PaintMarker(effect, *master)) return true;
   bool copies = effect.GetDuration() == rule.everyUpdateLife;
-  if (!copies) copies = copyFrame && !(rule.testsState && RestingState(master->m_state));
+  if (!copies) copies = copyFrame && !(rule.testsState && IsRestingState(master->m_state));
   if (copies) LeaveCopy(effect, rule.kind, rule.untintedCopy, own);
   return true;
 }

@@ -1,6 +1,6 @@
 #include "effects/scripted/rollingcutter.h"
 
-#include "actors/abletomakeeffect.h"  // the spin is started on its carrier
+#include "actors/actoreffectview.h"
 #include "actors/effectsceneview.h"
 #include "context/interfacestate.h"
 #include "core/sound/soundmgr.h"
@@ -52,19 +52,19 @@ bool CRollingCutterKesEffect::Update() {
   return false;
 }
 
-void StartRollingCutterSpin(CAbleToMakeEffect& actor) {
+void StartRollingCutterSpin(ActorEffectView& carrier) {
   const InterfaceState* options = ContextInterface();
   const bool minimal = options && options->m_isMinEffect == 1;
   if (CEffectMgr* effects = InstanceCEffectMgr()) {
-    effects->CreateEffect(actor.m_gid, minimal ? kRollingCutterLightMinimal : kRollingCutterLight, CVec3(), 0, -1,
-                          false);
+    effects->CreateEffect(carrier.ObjectId(), minimal ? kRollingCutterLightMinimal : kRollingCutterLight, CVec3(), 0,
+                          -1, false);
   }
-  if (!actor.LaunchEffect(CAbleToMakeEffect::kEffectRollingCutter, CVec3(), 0.0f)) return;
-  CInstantVar& keys = actor.m_instantVar;
+  if (!carrier.Launch(CAbleToMakeEffect::kEffectRollingCutter)) return;
+  CInstantVar& keys = carrier.Keys();
   using Spin = CRollingCutterKesEffect;
   if (keys.Get(Spin::kKeyRunningSpins) < 1) {
     keys.SetValue(Spin::kKeyRunningSpins, 0);
-    keys.SetValue(Spin::kKeyFacing, static_cast<int64_t>(static_cast<double>(actor.m_direction) * Spin::kFacingScale));
+    keys.SetValue(Spin::kKeyFacing, static_cast<int64_t>(static_cast<double>(carrier.Facing()) * Spin::kFacingScale));
   }
   keys.SetValue(Spin::kKeyRunningSpins, keys.GetValue(Spin::kKeyRunningSpins) + 1);
 }

@@ -8,7 +8,7 @@
 #include "core/math3d.h"
 #include "effects/scripted/keseffect.h"
 
-class CAbleToMakeEffect;
+class ActorEffectView;
 
 class CRollingCutterKesEffect : public CKesEffect {
  public:
@@ -32,6 +32,6 @@ class CRollingCutterKesEffect : public CKesEffect {
   CVec3 m_position;
 };
 
-// A rolling-cutter skill use on the actor: the cast light (kind 1466 with the minimal effects,
+// A rolling-cutter skill use on the carrier: the cast light (kind 1466 with the minimal effects,
 // else 1299), then the spin, and, once the spin is made, the keyed values it counts down.
-void StartRollingCutterSpin(CAbleToMakeEffect& actor);
+void StartRollingCutterSpin(ActorEffectView& carrier);

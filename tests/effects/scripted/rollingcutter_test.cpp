@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "3dlib/mathtables.h"
+#include "actors/actoreffectview.h"
 #include "support/actor_fixture.h"
 #include "world/worldstate.h"
 
@@ -29,7 +30,8 @@ class RollingCutterSpin : public kestest::ActorTest {
   // A cast on the actor: the spin it launched (the world's list holds it too; the test deletes it
   // itself and takes it off that list first).
   CKesEffect* Cast(CGameActor& actor) {
-    StartRollingCutterSpin(actor);
+    ActorEffectView carrier(actor);
+    StartRollingCutterSpin(carrier);
     CKesEffect* spin = actor.m_effectList.empty() ? nullptr : actor.m_effectList.back();
     world->m_objectList.remove(spin);
     return spin;

@@ -452,7 +452,10 @@ void RunAction(const Place& place, const SkillUseStep& step) {
       Launch(place, on, v[0] + place.clamped, kSkillUseNoValue);
       return;
     case SkillUseAction::kRollingCutterSpin:
-      if (on) StartRollingCutterSpin(*on);
+      if (on) {
+        ActorEffectView carrier(*on);
+        StartRollingCutterSpin(carrier);
+      }
       return;
     case SkillUseAction::kRing:
       if (on) Ring(*on, step);
