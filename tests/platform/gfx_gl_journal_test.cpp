@@ -61,14 +61,19 @@ class GlJournal : public testing::Test {
     device.DrawPrimitive(gfx::PT_TRIANGLESTRIP, gfx::kFvfScreen, v, 4);
   }
 
-  // A frame: cleared, a textured window, a half-transparent cursor over it.
-  void DrawFrame(gfx::IDevice& device, float cursorX, float cursorY) {
+  // A frame's start: cleared, flat quads drawn opaque, without depth, light or culling.
+  static void BeginFlatFrame(gfx::IDevice& device) {
     device.Clear({0, 0, kGlJournalWidth, kGlJournalHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF102030, 1, 0);
     device.BeginScene();
     device.SetRenderState(gfx::RS_ZENABLE, 0);
     device.SetRenderState(gfx::RS_LIGHTING, 0);
     device.SetRenderState(gfx::RS_CULLMODE, gfx::CULL_NONE);
     device.SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
+  }
+
+  // A frame: cleared, a textured window, a half-transparent cursor over it.
+  void DrawFrame(gfx::IDevice& device, float cursorX, float cursorY) {
+    BeginFlatFrame(device);
     device.SetTexture(0, m_texture.get());
     Quad(device, 20, 15, 100, 80, 0xFFFFFFFF);
     device.SetTexture(0, nullptr);
@@ -248,12 +253,7 @@ TEST_F(GlJournal, ASpriteUploadedIntoAFreeCellInTheFrameKeepsThePicture) {
   // filter takes in (wrapped at the page's edges); cell 0 is read.
   const Step steps[] = {{16, 0}, {16, 0}, {10, 60}, {16, 60}, {11, 90}, {16, 90}, {0, 120}, {16, 120}};
   const auto frame = [&](gfx::IDevice& device, gfx::Surface& page, const Step& step, uint32_t shown) {
-    device.Clear({0, 0, kGlJournalWidth, kGlJournalHeight}, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF102030, 1, 0);
-    device.BeginScene();
-    device.SetRenderState(gfx::RS_ZENABLE, 0);
-    device.SetRenderState(gfx::RS_LIGHTING, 0);
-    device.SetRenderState(gfx::RS_CULLMODE, gfx::CULL_NONE);
-    device.SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
+    BeginFlatFrame(device);
     device.SetTextureStageState(0, gfx::TSS_MAGFILTER, gfx::TFILTER_LINEAR);
     device.SetTextureStageState(0, gfx::TSS_MINFILTER, gfx::TFILTER_LINEAR);
     device.SetTexture(0, &page);
