@@ -25,10 +25,12 @@ constexpr int kStandFrameMs = 100;
 constexpr int kShadowPictureMs = 300;
 // His figure's pixels are those of his box that changed by more than kChangedBy: at least
 // kLeastChanged of them (a thin figure of about 700), their mean brightness (of 255) fallen by
-// kLeastMeanFall at least (the pale head and the blue coat under a fifth of black: about 35).
+// kLeastMeanFall at least. The pale head and the blue coat under a fifth of black fall by about 35
+// on a quiet machine, by 13 under a heavy load, where the picture before may still show his last
+// walking frame; a figure that only moved turns as many pixels lighter as darker, a fall near 0.
 constexpr int kChangedBy = 20;
 constexpr size_t kLeastChanged = 200;
-constexpr double kLeastMeanFall = 20.0;
+constexpr double kLeastMeanFall = 8.0;
 
 int Brightness(uint32_t p) {
   return static_cast<int>(((p >> 16) & 0xFFu) * 30u + ((p >> 8) & 0xFFu) * 59u + (p & 0xFFu) * 11u) / 100;
