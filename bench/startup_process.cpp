@@ -1,14 +1,19 @@
-// Start-up of the real client, measured from outside as a user starts it on the demo data (a
-// settings file and a cache folder from an earlier start in place): on the null device, the time
-// from starting the process to its first presented frame (at most 150 ms), the processor time it
-// used by then (at most 120 ms), the time before its own code ran (the loading of its libraries,
-// at most 30 ms) and the memory it holds at its first screen (at most 32 MiB); through OpenGL on a
-// virtual display, the time to the first frame (at most 1.5 s) and the memory beside it.
+// Start-up of the real client, measured from outside as a user starts it on the demo data, in two
+// kinds: later starts (a settings file and a cache folder from an earlier start in place) and the
+// first start in a fresh folder (each iteration its own copy of the demo data, which writes the
+// settings' defaults, the option file and the texel calibration's cache). On the null device: the
+// time from starting the process to its first presented frame (at most 150 ms; a first start at
+// most 250 ms, its writes reach the disk), the processor time it used by then (at most 120 ms), the
+// time before its own code ran (the loading of its libraries, at most 30 ms) and the memory it
+// holds at its first screen (at most 32 MiB); through OpenGL on a virtual display, the time to the
+// first frame (at most 1.5 s; a first start, which also builds the shader programs and measures
+// the rasteriser, at most 2.5 s) and the memory beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "bench_target.h"
@@ -47,29 +52,37 @@ double ClientResidentMiB() {
   return -1;
 }
 
-void Measure(benchmark::State& state, const std::string& device, const Limits& limits) {
-  benchclient::Client client(device);
+enum class Start { kLater, kFirst };
+
+void Measure(benchmark::State& state, const std::string& device, Start kind, const Limits& limits) {
+  auto client = std::make_unique<benchclient::Client>(device);
   std::string why;
-  // The first start writes the settings' defaults and the cache; the measured ones read them.
-  if (!client.Start(why) || !client.WaitFor(kFirstFrame, 60000)) {
-    state.SkipWithError(("the client did not come up: " + why).c_str());
-    return;
-  }
-  client.Stop();
-  double frame = 0, cpu = 0, beforeMain = 0, beforeMainCpu = 0, resident = 0;
-  for (auto _ : state) {
-    if (!client.Start(why) || !client.WaitFor(kFirstFrame, 60000)) {
+  if (kind == Start::kLater) {
+    // The first start writes the settings' defaults and the cache; the measured ones read them.
+    if (!client->Start(why) || !client->WaitFor(kFirstFrame, 60000)) {
       state.SkipWithError(("the client did not come up: " + why).c_str());
       return;
     }
-    const benchclient::Step entered = client.At(kEntered), presented = client.At(kFirstFrame);
-    frame += presented.atMs - client.StartedMs();
+    client->Stop();
+  }
+  double frame = 0, cpu = 0, beforeMain = 0, beforeMainCpu = 0, resident = 0;
+  bool firstIteration = true;
+  for (auto _ : state) {
+    // A fresh copy of the demo data for every first start (made outside the measured time).
+    if (kind == Start::kFirst && !firstIteration) client = std::make_unique<benchclient::Client>(device);
+    firstIteration = false;
+    if (!client->Start(why) || !client->WaitFor(kFirstFrame, 60000)) {
+      state.SkipWithError(("the client did not come up: " + why).c_str());
+      return;
+    }
+    const benchclient::Step entered = client->At(kEntered), presented = client->At(kFirstFrame);
+    frame += presented.atMs - client->StartedMs();
     cpu += presented.cpuMs;
-    beforeMain += entered.atMs - client.StartedMs();
+    beforeMain += entered.atMs - client->StartedMs();
     beforeMainCpu += entered.cpuMs;
-    state.SetIterationTime((presented.atMs - client.StartedMs()) / 1000.0);
+    state.SetIterationTime((presented.atMs - client->StartedMs()) / 1000.0);
     resident += ClientResidentMiB();
-    client.Stop();
+    client->Stop();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["before_main_cpu_ms"] = beforeMainCpu / n;
@@ -83,10 +96,14 @@ void Measure(benchmark::State& state, const std::string& device, const Limits& l
   else state.counters["resident_mib"] = resident / n;
 }
 
-void BM_StartupOnNullDevice(benchmark::State& state) { Measure(state, "null", {150, 120, 30, 32}); }
-void BM_StartupThroughOpenGl(benchmark::State& state) { Measure(state, "gl", {1500, 0, 0, 0}); }
+void BM_StartupOnNullDevice(benchmark::State& state) { Measure(state, "null", Start::kLater, {150, 120, 30, 32}); }
+void BM_FirstStartOnNullDevice(benchmark::State& state) { Measure(state, "null", Start::kFirst, {250, 120, 30, 32}); }
+void BM_StartupThroughOpenGl(benchmark::State& state) { Measure(state, "gl", Start::kLater, {1500, 0, 0, 0}); }
+void BM_FirstStartThroughOpenGl(benchmark::State& state) { Measure(state, "gl", Start::kFirst, {2500, 0, 0, 0}); }
 
 BENCHMARK(BM_StartupOnNullDevice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstStartOnNullDevice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartupThroughOpenGl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstStartThroughOpenGl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -316,6 +316,8 @@ bool CGraphicsDevice::MeasureTexelOffset(uint32_t& result) {
   if (!target.GetSurface() || !pattern.GetSurface()) return false;
 
   IDevice* d = m_device;
+  // Tens of thousands of draws, each pass read back: nothing of them is a frame to keep or compare.
+  d->BeginMeasurement();
   d->SetRenderState(RS_ALPHATESTENABLE, 0);
   d->SetRenderState(RS_ALPHABLENDENABLE, 0);
   d->SetRenderState(RS_ZENABLE, 0);

@@ -126,6 +126,9 @@ class IDevice {
   virtual bool TakeFrameChanged() { return true; }
   // The window lost what it showed (uncovered, resized): the next present shows the whole frame.
   virtual void ForgetPresentedFrame() {}
+  // The calls from here to the next present measure the device and are read back, not shown as a
+  // picture: a device in front of another sends them on at once, neither held nor compared.
+  virtual void BeginMeasurement() {}
   // The parts of the render area the next present changes (null: unknown, as if all of it). A device
   // that can show part of a picture then sends only those parts to the window.
   virtual void SetPresentDamage(const RECT* rects, size_t count) {

@@ -156,29 +156,99 @@ GLenum GlPrimitive(uint32_t t) {
 // key carry the key as alpha 0, which the fragment shader drops while the colour key is on.
 using ScratchBytes = std::vector<uint8_t, plat::LargeBufferAllocator<uint8_t>>;
 
-void ConvertRect(const Surface& s, uint32_t level, const RECT& r, ScratchBytes& out) {
+// A pixel's RGBA bytes as one word in memory order.
+uint32_t RgbaWord(uint32_t argb) {
+  const uint8_t bytes[4] = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                            static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
+  uint32_t word;
+  std::memcpy(&word, bytes, 4);
+  return word;
+}
+
+// What a pixel of a surface's format becomes, its colour key applied.
+uint32_t ConvertedPixel(const Surface& s, uint32_t raw) {
+  const PixelFormat& f = s.Format();
+  if (f.flags & PF_BUMPDUDV) return 0xFF000000u | (raw & 0xFF) << 16 | (raw & 0xFF00);
+  uint32_t argb = PixelToArgb(f, raw);
+  if (s.IsKey(raw) && !f.aMask) argb &= 0x00FFFFFFu;
+  return argb;
+}
+
+// The RGBA words of every value of a 16-bit format with one colour key: each texel of such a
+// texture is then one look-up, where working out its channels from the masks would cost a dozen
+// steps. Made once for each format and key the textures use (a handful), when a rectangle of at
+// least kSixteenBitTableFrom texels asks for one that is not made yet.
+struct SixteenBitTable {
+  PixelFormat format;
+  bool keyed = false;
+  uint32_t keyLow = 0, keyHigh = 0;
+  std::vector<uint32_t> words;
+};
+using SixteenBitTables = std::vector<SixteenBitTable>;
+constexpr size_t kMostSixteenBitTables = 16;
+constexpr size_t kSixteenBitTableFrom = 4096;
+
+// Null when none is made for the surface and its rectangle is too small to be worth making one.
+const uint32_t* SixteenBitWords(const Surface& s, size_t texels, SixteenBitTables& tables) {
+  const bool keyed = s.HasColorKey();
+  for (const SixteenBitTable& t : tables) {
+    if (t.format == s.Format() && t.keyed == keyed && (!keyed || (t.keyLow == s.KeyLow() && t.keyHigh == s.KeyHigh())))
+      return t.words.data();
+  }
+  if (texels < kSixteenBitTableFrom) return nullptr;
+  if (tables.size() >= kMostSixteenBitTables) tables.erase(tables.begin());
+  SixteenBitTable& t = tables.emplace_back();
+  t.format = s.Format();
+  t.keyed = keyed;
+  t.keyLow = s.KeyLow();
+  t.keyHigh = s.KeyHigh();
+  t.words.resize(0x10000);
+  for (uint32_t raw = 0; raw < 0x10000; ++raw) t.words[raw] = RgbaWord(ConvertedPixel(s, raw));
+  return t.words.data();
+}
+
+void ConvertRect(const Surface& s, uint32_t level, const RECT& r, ScratchBytes& out, SixteenBitTables& tables) {
   const PixelFormat& f = s.Format();
   const uint32_t w = static_cast<uint32_t>(r.right - r.left), h = static_cast<uint32_t>(r.bottom - r.top);
   out.resize(static_cast<size_t>(w) * h * 4);
   uint8_t* o = out.data();
+  const uint32_t bytes = s.BytesPerPixel();
+  const size_t pitch = s.Pitch(level);
+  const uint8_t* first = s.Bits(level) + static_cast<size_t>(r.top) * pitch + static_cast<size_t>(r.left) * bytes;
   const bool bump = (f.flags & PF_BUMPDUDV) != 0;
-  const bool fast32 = f == kFormatA8R8G8B8 || (f == kFormatX8R8G8B8 && !s.HasColorKey());
-  for (uint32_t y = 0; y < h; ++y) {
-    for (uint32_t x = 0; x < w; ++x, o += 4) {
-      uint32_t raw = s.ReadPixel(level, static_cast<uint32_t>(r.left) + x, static_cast<uint32_t>(r.top) + y);
-      uint32_t argb;
-      if (bump) {
-        argb = 0xFF000000u | (raw & 0xFF) << 16 | (raw & 0xFF00);
-      } else if (fast32) {
-        argb = f.aMask ? raw : (raw | 0xFF000000u);
-      } else {
-        argb = PixelToArgb(f, raw);
-        if (s.IsKey(raw) && !f.aMask) argb &= 0x00FFFFFFu;
+  const bool fast32 = !bump && (f == kFormatA8R8G8B8 || (f == kFormatX8R8G8B8 && !s.HasColorKey()));
+  // Rows are walked through their bytes; a texel is read as the surface stores it.
+  if (fast32) {
+    const uint32_t alpha = f.aMask ? 0 : 0xFF000000u;
+    for (uint32_t y = 0; y < h; ++y) {
+      const uint8_t* in = first + y * pitch;
+      for (uint32_t x = 0; x < w; ++x, in += 4, o += 4) {
+        uint32_t raw;
+        std::memcpy(&raw, in, 4);
+        const uint32_t word = RgbaWord(raw | alpha);
+        std::memcpy(o, &word, 4);
       }
-      o[0] = static_cast<uint8_t>(argb >> 16);
-      o[1] = static_cast<uint8_t>(argb >> 8);
-      o[2] = static_cast<uint8_t>(argb);
-      o[3] = static_cast<uint8_t>(argb >> 24);
+    }
+  } else if (const uint32_t* words =
+                 bytes == 2 && !bump ? SixteenBitWords(s, static_cast<size_t>(w) * h, tables) : nullptr) {
+    for (uint32_t y = 0; y < h; ++y) {
+      const uint8_t* in = first + y * pitch;
+      for (uint32_t x = 0; x < w; ++x, in += 2, o += 4) {
+        uint16_t raw;
+        std::memcpy(&raw, in, 2);
+        std::memcpy(o, &words[raw], 4);
+      }
+    }
+  } else {
+    const uint32_t taken = std::min<uint32_t>(bytes, 4);
+    for (uint32_t y = 0; y < h; ++y) {
+      const uint8_t* in = first + y * pitch;
+      for (uint32_t x = 0; x < w; ++x, in += bytes, o += 4) {
+        uint32_t raw = 0;
+        std::memcpy(&raw, in, taken);
+        const uint32_t word = RgbaWord(ConvertedPixel(s, raw));
+        std::memcpy(o, &word, 4);
+      }
     }
   }
 }
@@ -311,6 +381,7 @@ class GlDevice final : public DeviceBase {
   std::vector<RECT> m_presentParts;  // the parts of a present in window pixels (y up), reused
   std::shared_ptr<DeleteQueue> m_queue;
   ScratchBytes m_scratch;
+  SixteenBitTables m_sixteenBitTables;
   // The pending batch: its vertices as they will be uploaded, and what it was prepared with.
   BatchKind m_batchKind = BatchKind::None;
   uint32_t m_batchFvf = 0;
@@ -618,7 +689,7 @@ GLuint GlDevice::EnsureTexture(Surface& surface) {
     for (uint32_t level = 0; level < surface.MipLevels(); ++level) {
       RECT r;
       if (!surface.TakeDirty(level, r)) continue;
-      ConvertRect(surface, level, r, m_scratch);
+      ConvertRect(surface, level, r, m_scratch, m_sixteenBitTables);
       gl.glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), r.left, r.top, r.right - r.left, r.bottom - r.top,
                          GL_RGBA, GL_UNSIGNED_BYTE, m_scratch.data());
     }
@@ -633,7 +704,7 @@ GLuint GlDevice::EnsureTexture(Surface& surface) {
     RECT whole{0, 0, static_cast<LONG>(surface.Width(level)), static_cast<LONG>(surface.Height(level))};
     RECT ignored;
     surface.TakeDirty(level, ignored);
-    ConvertRect(surface, level, whole, m_scratch);
+    ConvertRect(surface, level, whole, m_scratch, m_sixteenBitTables);
     gl.glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, whole.right, whole.bottom, 0, GL_RGBA,
                     GL_UNSIGNED_BYTE, m_scratch.data());
   }

@@ -881,8 +881,11 @@ void FrameJournal::ChooseNextFrame() {
   // Whether frames change is asked between frames by a loop that sleeps on the answer, and never by
   // one that does not: a frame goes straight through unless it was asked about before it began
   // (TakeFrameChanged) or in the middle of the one before.
+  const bool wasPassing = m_passThrough;
   m_passThrough = m_watchOnly && !m_askedSincePresent;
   m_askedSincePresent = m_frameBegun = false;
+  // A frame that went straight through kept no key of the states: marking starts from a fresh one.
+  if (wasPassing && !m_passThrough) RekeyStates();
 }
 
 int32_t FrameJournal::Present(bool waitForVerticalBlank) {
@@ -1027,6 +1030,13 @@ bool FrameJournal::TakeFrameChanged() {
   const bool changed = m_changedSinceTaken;
   m_changedSinceTaken = false;
   return changed;
+}
+
+void FrameJournal::BeginMeasurement() {
+  Flush();
+  m_passThrough = true;
+  // Asked in the middle of it, the frame stays unmarked to its present.
+  m_frameBegun = true;
 }
 
 void FrameJournal::ForgetPresentedFrame() {

@@ -96,6 +96,9 @@ class FrameJournal final : public DeviceBase {
   std::string DriverName() const override { return m_inner->DriverName(); }
   bool TakeFrameChanged() override;
   void ForgetPresentedFrame() override;
+  // The rest of the frame goes straight through, as a frame nobody asked about does; what is held
+  // is drawn first.
+  void BeginMeasurement() override;
   void SetPresentDamage(const RECT*, size_t) override {}  // the journal works the damage out itself
 
  private:

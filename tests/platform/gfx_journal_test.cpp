@@ -302,6 +302,54 @@ TEST_F(Journal, ReadBackSeesTheHeldClearsAndATargetDrawsAsItComes) {
   EXPECT_TRUE(journal->LastPresentChanged());
 }
 
+// A measurement (the texel calibration's passes) is read back, never compared: what was held goes
+// first, every call from then on reaches the device as it is made, the present shows the frame and
+// counts as changed, and the frames after it are compared again as usual.
+TEST_F(Journal, AMeasurementGoesStraightThroughToItsPresent) {
+  CursorFrame(40, 30);
+  journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+  Quad(*journal, 10, 10, 20, 0xFF808080);
+  recording->ClearTrace();
+  journal->BeginMeasurement();
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Clear), 1);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    journal->Clear({0, 0, kJournalWidth, kJournalHeight}, gfx::CLEAR_TARGET, 0, 1, 0);
+    EXPECT_EQ(Count(*recording, RecordedCall::Kind::Clear), 2 + pass);
+    ASSERT_TRUE(journal->BeginScene());
+    journal->SetRenderState(gfx::RS_ALPHABLENDENABLE, static_cast<uint32_t>(pass));
+    EXPECT_EQ(recording->GetRenderState(gfx::RS_ALPHABLENDENABLE), static_cast<uint32_t>(pass));
+    for (int cell = 0; cell < 12; ++cell) {
+      Quad(*journal, static_cast<float>(cell % 4 * 4), static_cast<float>(cell / 4 * 4), 4, 0xFFFFFFFF);
+      EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 2 + pass * 12 + cell);
+    }
+    journal->EndScene();
+    gfx::Surface picture(kJournalWidth, kJournalHeight, gfx::kFormatX8R8G8B8);
+    ASSERT_TRUE(journal->ReadRenderTarget(picture));
+  }
+  // Asked in the middle, it stays as it came: the frame after it draws as usual.
+  journal->TakeFrameChanged();
+  journal->SetRenderState(gfx::RS_ALPHABLENDENABLE, 0);
+  CursorFrame(40, 30);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 1);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Draw), 27);
+  EXPECT_TRUE(journal->LastPresentChanged());
+  EXPECT_TRUE(journal->TakeFrameChanged());
+
+  // The next frame is drawn whole (nothing described the measured one); the one after it is the
+  // same picture, and left out.
+  recording->ClearTrace();
+  CursorFrame(40, 30);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 1);
+  const RECT damage = journal->LastDamage();
+  EXPECT_EQ(damage.right - damage.left, static_cast<LONG>(kJournalWidth));
+  CursorFrame(40, 30);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 1);
+  EXPECT_EQ(journal->SkippedPresents(), 1u);
+  CursorFrame(20, 30);
+  EXPECT_EQ(Count(*recording, RecordedCall::Kind::Present), 2);
+}
+
 // A run of frames of clears of random boxes and colours, some repeated as they were: the picture in
 // memory after every present equals that of the same frames drawn on a device without the journal.
 TEST(JournalPictures, EqualThoseOfTheBareDeviceOverManyFrames) {
