@@ -1033,7 +1033,7 @@ bool FrameJournal::TakeFrameChanged() {
 }
 
 void FrameJournal::BeginMeasurement() {
-  Flush();
+  Flush("a measurement begins");
   m_passThrough = true;
   // Asked in the middle of it, the frame stays unmarked to its present.
   m_frameBegun = true;
