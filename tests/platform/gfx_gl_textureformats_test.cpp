@@ -99,8 +99,8 @@ TEST_P(GlTextureFormats, ReadBackAsTheFormatConvertsEachTexel) {
       const uint32_t read = frame.ReadPixel(0, x, y) & 0xFFFFFFu;
       if (keyedOut) ++dropped;
       if (read != expected && wrong++ < 4) {
-        ADD_FAILURE() << "at " << x << ", " << y << ": value " << std::hex << raw << " reads back " << read
-                      << ", not " << expected;
+        ADD_FAILURE() << "at " << x << ", " << y << ": value " << std::hex << raw << " reads back " << read << ", not "
+                      << expected;
       }
     }
   }
@@ -110,18 +110,17 @@ TEST_P(GlTextureFormats, ReadBackAsTheFormatConvertsEachTexel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, GlTextureFormats,
-    testing::Values(FormatCase{"A1R5G5B5Small", kFormatA1R5G5B5, 16, false},
-                    FormatCase{"A1R5G5B5Large", kFormatA1R5G5B5, 96, false},
-                    FormatCase{"A4R4G4B4Large", kFormatA4R4G4B4, 96, false},
-                    FormatCase{"R5G6B5KeyedSmall", kFormatR5G6B5, 16, true},
-                    FormatCase{"R5G6B5KeyedLarge", kFormatR5G6B5, 96, true},
-                    FormatCase{"X1R5G5B5KeyedLarge", kFormatX1R5G5B5, 96, true},
-                    FormatCase{"X1R5G5B5Large", kFormatX1R5G5B5, 96, false},
-                    FormatCase{"A8R8G8B8Large", kFormatA8R8G8B8, 96, false},
-                    FormatCase{"X8R8G8B8KeyedSmall", kFormatX8R8G8B8, 16, true},
-                    FormatCase{"X8R8G8B8Large", kFormatX8R8G8B8, 96, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, GlTextureFormats,
+                         testing::Values(FormatCase{"A1R5G5B5Small", kFormatA1R5G5B5, 16, false},
+                                         FormatCase{"A1R5G5B5Large", kFormatA1R5G5B5, 96, false},
+                                         FormatCase{"A4R4G4B4Large", kFormatA4R4G4B4, 96, false},
+                                         FormatCase{"R5G6B5KeyedSmall", kFormatR5G6B5, 16, true},
+                                         FormatCase{"R5G6B5KeyedLarge", kFormatR5G6B5, 96, true},
+                                         FormatCase{"X1R5G5B5KeyedLarge", kFormatX1R5G5B5, 96, true},
+                                         FormatCase{"X1R5G5B5Large", kFormatX1R5G5B5, 96, false},
+                                         FormatCase{"A8R8G8B8Large", kFormatA8R8G8B8, 96, false},
+                                         FormatCase{"X8R8G8B8KeyedSmall", kFormatX8R8G8B8, 16, true},
+                                         FormatCase{"X8R8G8B8Large", kFormatX8R8G8B8, 96, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
