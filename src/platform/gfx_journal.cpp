@@ -77,13 +77,13 @@ FrameJournal::FrameJournal(std::unique_ptr<IDevice> inner)
 
 FrameJournal::~FrameJournal() { Surface::SetWatcher(nullptr, nullptr); }
 
-void FrameJournal::OnSurfaceTouched(Surface& surface, void* context) {
+void FrameJournal::OnSurfaceTouched(Surface& surface, const SurfaceTouch& touch, void* context) {
   auto* journal = static_cast<FrameJournal*>(context);
   const bool here = std::this_thread::get_id() == journal->m_thread;
   // Pixels that no held draw reads (a sprite put into a free cell of a page): the held draws read
   // the same from the device's copy once it takes them, and the surface stays watched for the
   // rest of the frame.
-  if (const SurfaceTouch touch = CurrentSurfaceTouch(); here && touch.known && journal->Unread(surface, touch)) {
+  if (here && touch.known && journal->Unread(surface, touch)) {
     surface.Watch();
     return;
   }

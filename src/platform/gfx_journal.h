@@ -196,7 +196,7 @@ class FrameJournal final : public DeviceBase {
   // The states the device holds, as those the next frame begins with.
   void TakeStartStates();
   void ForgetFrames();
-  static void OnSurfaceTouched(Surface& surface, void* context);
+  static void OnSurfaceTouched(Surface& surface, const SurfaceTouch& touch, void* context);
   // Whether no held draw or write reads the pixels the change touches.
   bool Unread(const Surface& surface, const SurfaceTouch& touch) const;
 

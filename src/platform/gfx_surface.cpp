@@ -5,8 +5,6 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/gfx_surfacetouch.h"
-
 namespace gfx {
 
 namespace {
@@ -50,21 +48,7 @@ std::atomic<uint64_t> g_watchGeneration{0};
 Surface::WatchHandler g_watchHandler = nullptr;
 void* g_watchContext = nullptr;
 
-// The write the watcher is being told of, on the thread that makes it.
-thread_local gfx::SurfaceTouch t_touch;
-
-// Names the rectangle of a level about to be written while the watcher is told.
-class TouchScope {
- public:
-  TouchScope(uint32_t level, const RECT& rect) { t_touch = {true, level, rect}; }
-  ~TouchScope() { t_touch = {}; }
-  TouchScope(const TouchScope&) = delete;
-  TouchScope& operator=(const TouchScope&) = delete;
-};
-
 }  // namespace
-
-SurfaceTouch CurrentSurfaceTouch() { return t_touch; }
 
 Surface::Surface(uint32_t width, uint32_t height, const PixelFormat& format, uint32_t mipLevels)
     : m_format(format), m_bytesPerPixel(std::max<uint32_t>(1, (format.bitsPerPixel + 7) / 8)), m_version(NewVersion()) {
@@ -98,11 +82,11 @@ void Surface::ChangeVersion() {
 
 void Surface::NextWatchGeneration() { g_watchGeneration.fetch_add(1, std::memory_order_relaxed); }
 
-void Surface::TellWatcher() {
+void Surface::TellWatcher(const SurfaceTouch& touch) {
   // Only the thread that draws watches: a surface another thread writes is not drawn yet.
   if (m_watchGeneration == 0 || m_watchGeneration != g_watchGeneration.load(std::memory_order_relaxed)) return;
   m_watchGeneration = 0;
-  if (g_watchHandler) g_watchHandler(*this, g_watchContext);
+  if (g_watchHandler) g_watchHandler(*this, touch, g_watchContext);
 }
 
 void Surface::SetColorKey(uint32_t low, uint32_t high) {
@@ -111,7 +95,8 @@ void Surface::SetColorKey(uint32_t low, uint32_t high) {
   m_hasKey = true;
   m_keyLow = low;
   m_keyHigh = high;
-  for (uint32_t i = 0; i < MipLevels(); ++i) MarkDirty(i, {0, 0, static_cast<LONG>(Width(i)), static_cast<LONG>(Height(i))});
+  for (uint32_t i = 0; i < MipLevels(); ++i)
+    MarkDirty(i, {0, 0, static_cast<LONG>(Width(i)), static_cast<LONG>(Height(i))});
 }
 
 bool Surface::Lock(uint32_t level, const RECT* rect, Locked& out) {
@@ -119,10 +104,7 @@ bool Surface::Lock(uint32_t level, const RECT* rect, Locked& out) {
   RECT r;
   if (!ClipRect(rect, Width(level), Height(level), r)) return false;
   // Told before the caller writes: a device holding draws of these pixels draws them first.
-  {
-    const TouchScope touch(level, r);
-    TellWatcher();
-  }
+  TellWatcher({true, level, r});
   m_lockRect = r;
   out.pitch = static_cast<int32_t>(Pitch(level));
   out.bits = Bits(level) + static_cast<size_t>(r.top) * Pitch(level) + static_cast<size_t>(r.left) * m_bytesPerPixel;
@@ -141,20 +123,14 @@ uint32_t Surface::ReadPixel(uint32_t level, uint32_t x, uint32_t y) const {
 }
 
 void Surface::WritePixel(uint32_t level, uint32_t x, uint32_t y, uint32_t value) {
-  {
-    const TouchScope touch(
-        level, RECT{static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x) + 1, static_cast<LONG>(y) + 1});
-    TellWatcher();
-  }
+  TellWatcher({true, level,
+               RECT{static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x) + 1, static_cast<LONG>(y) + 1}});
   uint8_t* p = Bits(level) + static_cast<size_t>(y) * Pitch(level) + static_cast<size_t>(x) * m_bytesPerPixel;
   std::memcpy(p, &value, std::min<uint32_t>(m_bytesPerPixel, 4));
 }
 
 void Surface::MarkDirty(uint32_t level, const RECT& rect) {
-  {
-    const TouchScope touch(level, rect);
-    TellWatcher();
-  }
+  TellWatcher({true, level, rect});
   m_version = NewVersion();
   Level& l = m_levels[level];
   if (!l.isDirty) {
@@ -180,7 +156,8 @@ bool Surface::TakeDirty(uint32_t level, RECT& out) {
 
 bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& src, uint32_t srcLevel,
           const RECT* srcRect, bool srcColorKey) {
-  if (dst.BytesPerPixel() != src.BytesPerPixel() || dstLevel >= dst.MipLevels() || srcLevel >= src.MipLevels()) return false;
+  if (dst.BytesPerPixel() != src.BytesPerPixel() || dstLevel >= dst.MipLevels() || srcLevel >= src.MipLevels())
+    return false;
   RECT d, s;
   if (!ClipRect(dstRect, dst.Width(dstLevel), dst.Height(dstLevel), d)) return false;
   if (!ClipRect(srcRect, src.Width(srcLevel), src.Height(srcLevel), s)) return false;
@@ -192,7 +169,8 @@ bool Blit(Surface& dst, uint32_t dstLevel, const RECT* dstRect, const Surface& s
   std::vector<uint8_t> copy;
   const uint8_t* srcBits = src.Bits(srcLevel);
   if (&dst == &src && dstLevel == srcLevel) {
-    copy.assign(src.Bits(srcLevel), src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
+    copy.assign(src.Bits(srcLevel),
+                src.Bits(srcLevel) + static_cast<size_t>(src.Pitch(srcLevel)) * src.Height(srcLevel));
     srcBits = copy.data();
   }
   const uint32_t srcPitch = src.Pitch(srcLevel);
@@ -285,8 +263,8 @@ uint32_t PixelToArgb(const PixelFormat& f, uint32_t value) {
 }
 
 uint32_t ArgbToPixel(const PixelFormat& f, uint32_t argb) {
-  return Compress(argb >> 24, f.aMask) | Compress((argb >> 16) & 0xFF, f.rMask) | Compress((argb >> 8) & 0xFF, f.gMask) |
-         Compress(argb & 0xFF, f.bMask);
+  return Compress(argb >> 24, f.aMask) | Compress((argb >> 16) & 0xFF, f.rMask) |
+         Compress((argb >> 8) & 0xFF, f.gMask) | Compress(argb & 0xFF, f.bMask);
 }
 
 }  // namespace gfx

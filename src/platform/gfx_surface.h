@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx_surfacetouch.h"
 #include "platform/gfx_types.h"
 #include "platform/largepages.h"
 #include "platform/wintypes.h"
@@ -83,8 +84,9 @@ class Surface {
   // A device that draws later what it was asked to draw now (the frame journal, gfx_journal.h)
   // watches the surfaces those draws read: the watcher is told, on the main thread, before a
   // watched surface is marked written or is destroyed, while its device copy still holds what the
-  // draws read. A surface stays watched until the watcher's generation moves on.
-  using WatchHandler = void (*)(Surface& surface, void* context);
+  // draws read; with the pixels about to be written when the change is such a write. A surface stays
+  // watched until the watcher's generation moves on.
+  using WatchHandler = void (*)(Surface& surface, const SurfaceTouch& touch, void* context);
   static void SetWatcher(WatchHandler handler, void* context);
   // Watches the surface for the watcher's current generation.
   void Watch();
@@ -113,7 +115,7 @@ class Surface {
   uint64_t m_watchGeneration = 0;
   mutable uint64_t m_keptKey = 0;
   mutable uint64_t m_keptKeyVersion = 0;  // no surface has version 0
-  void TellWatcher();
+  void TellWatcher(const SurfaceTouch& touch = {});
 };
 
 // Copies a rectangle (null: whole level) of src into a rectangle of dst, stretching with point

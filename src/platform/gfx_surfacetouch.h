@@ -1,5 +1,5 @@
 #pragma once
-// What a surface's watcher (gfx::Surface::SetWatcher) learns of the change it is told of: the level
+// What a surface's watcher (gfx::Surface::SetWatcher) is told of the change to come: the level
 // and the rectangle about to be written, when the change is a write of some pixels (a lock, a
 // rectangle marked written, a pixel). A watcher whose held draws read none of those pixels need not
 // draw them first. Any other change (a colour key, the device's copy, the surface's end) may touch
@@ -15,8 +15,5 @@ struct SurfaceTouch {
   uint32_t level = 0;
   RECT rect{};
 };
-
-// The change the watcher is being told of; asked from within its call.
-SurfaceTouch CurrentSurfaceTouch();
 
 }  // namespace gfx
