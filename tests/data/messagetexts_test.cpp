@@ -2,8 +2,7 @@
 // program (the Korean service's, the demo's), and, for the login road and the map's entry, in the
 // demo's English table of the other services. A message without one shows "NO MSG" to a person.
 // The messages the packet handlers choose by what the server sent (a reason, a cause, an outcome,
-// a status) are listed too: each lies in the table, and the English service shows every one the
-// built-in table has a text for.
+// a status) are listed too: each lies in the table and has a text in both.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -336,6 +335,28 @@ TEST_F(MessageTexts, EveryMessageTheServerChoosesLiesInTheTable) {
     if (id < 0 || id >= kMsgStringCount) outside += "\n  " + std::to_string(id) + " chosen by " + *where.begin();
   }
   EXPECT_EQ(outside, "");
+}
+
+TEST_F(MessageTexts, EveryMessageTheServerChoosesHasABuiltInText) {
+  ClientInfo.ServiceType = kServiceKorea;
+  LoadMsgStringTable();
+  std::string missing;
+  for (const auto& [id, where] : ServerChosenMessageIds()) {
+    if (id >= 0 && id < kMsgStringCount && std::string(GetMsgStringRaw(id)) == "NO MSG")
+      missing += "\n  " + std::to_string(id) + " chosen by " + *where.begin();
+  }
+  EXPECT_EQ(missing, "") << "messages without a text in src/data/builtinmessages.txt:";
+}
+
+// Else the English service shows them in Korean, from the built-in table.
+TEST_F(MessageTexts, TheDemosEnglishTableCoversTheMessagesTheServerChooses) {
+  const std::map<int, std::string> english = DemoEnglishTexts();
+  ASSERT_FALSE(english.empty());
+  std::string missing;
+  for (const auto& [id, where] : ServerChosenMessageIds()) {
+    if (!english.count(id)) missing += "\n  " + std::to_string(id) + " chosen by " + *where.begin();
+  }
+  EXPECT_EQ(missing, "") << "messages without a text in tools/demoart/demomessages.tsv:";
 }
 
 // The English service reads the demo's table; a text only the built-in table has is shown from it.

@@ -75,13 +75,13 @@ std::vector<std::string> BuiltinTexts(const std::vector<int>& ids) {
 }
 
 TEST_F(MessageTableTest, AnIdTheFileLacksOrSaysNoMsgForTakesTheBuiltInText) {
-  const std::vector<std::string> builtin = BuiltinTexts({0, 1, 2, 3, 17});
+  const std::vector<std::string> builtin = BuiltinTexts({0, 1, 2, 6, 17});
   ASSERT_NE(builtin[1], "NO MSG");
   ASSERT_EQ(builtin[3], "NO MSG");
   struct Case {
     const char* what;
     const char* file;                   // null: no file
-    std::vector<std::string> expected;  // ids 0, 1, 2, 3, 17
+    std::vector<std::string> expected;  // ids 0, 1, 2, 6, 17
   };
   const Case cases[] = {
       {"a short file", "own#\r\n", {"own", builtin[1], builtin[2], "NO MSG", builtin[4]}},
@@ -94,7 +94,7 @@ TEST_F(MessageTableTest, AnIdTheFileLacksOrSaysNoMsgForTakesTheBuiltInText) {
     if (c.file) WriteData("msgStringTable.txt", c.file);
     else std::filesystem::remove(dir.File("data/msgStringTable.txt"));
     LoadMsgStringTable();
-    const int ids[] = {0, 1, 2, 3, 17};
+    const int ids[] = {0, 1, 2, 6, 17};
     for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(GetMsgString(ids[i]), c.expected[i]) << ids[i];
   }
 }
@@ -155,7 +155,7 @@ TEST_F(MessageTableTest, CharsetMarkersWithThePrefixOption) {
   ClientInfo.CharsetPrefixOption = true;
   EXPECT_STREQ(GetMsgString(0), "|81text");  // charset 129
   EXPECT_STREQ(GetMsgString(1), "/h or /help");
-  EXPECT_STREQ(GetMsgString(3), "NO MSG");
+  EXPECT_STREQ(GetMsgString(6), "NO MSG");
   const char* first = GetMsgString(0);
   EXPECT_EQ(GetMsgString(0), first);  // cached
   ClientInfo.CharsetPrefixOption = false;
@@ -232,8 +232,8 @@ TEST_F(DemoMessageTableTest, TheLoginRoadShowsWordsOutsideKorea) {
   ExpectLoginRoadCaptions();
   EXPECT_STREQ(GetMsgString(122), "Please wait...");
   // Numbers the table skips keep the fallback, and the numbering holds after them.
-  EXPECT_STREQ(GetMsgString(3), "NO MSG");
-  EXPECT_STREQ(GetMsgString(4), "The server has closed.");
+  EXPECT_STREQ(GetMsgString(6), "NO MSG");
+  EXPECT_STREQ(GetMsgString(9), "Cannot log in");
   EXPECT_STREQ(GetMsgString(3600), "NO MSG");
   // A text the English table lacks is the built-in one (the memorial's error box).
   EXPECT_STRNE(GetMsgString(1349), "NO MSG");
