@@ -63,11 +63,7 @@ constexpr int kSubDefaultPlaces[storelists::kCategoryCount][2] = {{210, 50},  {6
                                                                   {210, 360}, {60, 360}, {210, 515}, {60, 515}};
 
 bool StoreRectOnScreen(const UIRectInfo& r, int minWidth, int minHeight) {
-  const UIWindows* mgr = InstanceUIWindows();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  return r.width >= minWidth && r.height >= minHeight && r.x >= 0 && r.y >= 0 && r.x + r.width <= sw &&
-         r.y + r.height <= sh;
+  return r.width >= minWidth && r.height >= minHeight && RecordOnScreen(r);
 }
 
 // Closing a category window by id unchecks its box in the storage window (whose command then

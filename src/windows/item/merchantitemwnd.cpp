@@ -157,16 +157,9 @@ void UIMerchantGridBase::RefillFrom(int32_t (ItemListState::*count)() const,
 void UIMerchantGridBase::RestoreRect(UIRectInfo* info, int defaultX, int defaultY) {
   m_rectInfo = info;
   if (!info) return;
-  const UIWindows* mgr = InstanceUIWindows();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  if (info->width < kDefaultWidth || info->height < kDefaultHeight || info->x < 0 || info->y < 0 ||
-      info->x + info->width > sw || info->y + info->height > sh) {
+  if (info->width < kDefaultWidth || info->height < kDefaultHeight || !RecordOnScreen(*info)) {
     *info = UIRectInfo();
-    info->x = defaultX;
-    info->y = defaultY;
-    info->width = kDefaultWidth;
-    info->height = kDefaultHeight;
+    PlaceRecord(*info, defaultX, defaultY, kDefaultWidth, kDefaultHeight);
   }
   HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, info->width, info->height, 0);
   Move(info->x, info->y);

@@ -1002,17 +1002,10 @@ int64_t UIMerchantShopMakeWnd::HandleMessage(UIWindow* sender, int message, intp
     case kWndMsgSetUp: {
       m_rectInfo = reinterpret_cast<UIRectInfo*>(a1);
       if (!m_rectInfo) return 0;
-      const UIWindows* mgr = InstanceUIWindows();
-      const int sw = mgr ? mgr->ScreenWidth() : 0;
-      const int sh = mgr ? mgr->ScreenHeight() : 0;
       UIRectInfo& r = *m_rectInfo;
-      if (r.width != kSavedWidth || r.height != kSavedHeight || r.x < 0 || r.y < 0 || r.x + r.width > sw ||
-          r.y + r.height > sh) {
+      if (r.width != kSavedWidth || r.height != kSavedHeight || !RecordOnScreen(r)) {
         r = UIRectInfo();
-        r.x = 0;
-        r.y = kSavedDefaultY;
-        r.width = kSavedWidth;
-        r.height = kSavedHeight;
+        PlaceRecord(r, 0, kSavedDefaultY, kSavedWidth, kSavedHeight);
       }
       Move(r.x, r.y);
       return 0;

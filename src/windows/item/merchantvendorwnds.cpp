@@ -145,19 +145,9 @@ void VendorRightPress(UIWindow& from, const CItemRecord& record, int32_t dragKin
   }
 }
 
-bool OffScreen(const UIRectInfo& r) {
-  const UIWindows* mgr = InstanceUIWindows();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  return r.x < 0 || r.y < 0 || r.x + r.width > sw || r.y + r.height > sh;
-}
-
 void ResetRect(UIRectInfo& r, int x, int y, int width, int height) {
   r = UIRectInfo();
-  r.x = x;
-  r.y = y;
-  r.width = width;
-  r.height = height;
+  PlaceRecord(r, x, y, width, height);
 }
 
 int VendorScreenHeight() {
@@ -361,7 +351,7 @@ int64_t UIMerchantItemShopWnd::HandleMessage(UIWindow* sender, int message, intp
       if (!m_rectInfo) return 0;
       UIRectInfo& r = *m_rectInfo;
       const int least = m_mode == kModeBuyingStore ? kBuyingStoreWidth : kVendorWidth;
-      if (r.width < least || r.height < kVendorHeight || OffScreen(r)) {
+      if (r.width < least || r.height < kVendorHeight || !RecordOnScreen(r)) {
         ResetRect(r, 0, kVendorResetY, least, kVendorResetHeight);
       }
       HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, r.width, r.height, 0);
@@ -627,7 +617,7 @@ int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, 
       m_rectInfo = reinterpret_cast<UIRectInfo*>(a1);
       if (!m_rectInfo) return 0;
       UIRectInfo& r = *m_rectInfo;
-      if (r.width < kVendorWidth || r.height < kVendorHeight || OffScreen(r)) {
+      if (r.width < kVendorWidth || r.height < kVendorHeight || !RecordOnScreen(r)) {
         ResetRect(r, kPurchaseResetX, kPurchaseResetY, kVendorWidth, kPurchaseResetHeight);
       }
       HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, r.width, r.height, 0);
