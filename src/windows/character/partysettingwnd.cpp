@@ -12,6 +12,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uibutton.h"
+#include "ui/greyedit.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
@@ -75,12 +76,7 @@ void PartyChatLine(int message, uint32_t colour, int kind) {
 }
 
 UIEditCtrl* AddPartyEdit(UIWindow& parent, int width, int x, int y) {
-  auto* edit = new UIEditCtrl();
-  edit->Create(width, 20);
-  edit->Move(x, y);
-  edit->m_maxLength = UIPartySettingWnd::kPartyNameBytes;
-  edit->SetBackColor(230, 230, 230);
-  parent.AddChild(edit);
+  UIEditCtrl* edit = wndparts::AddGreyEdit(&parent, x, y, width, 20, UIPartySettingWnd::kPartyNameBytes, 230);
   if (UIWindows* mgr = InstanceUIWindows()) mgr->SetFocus(edit);
   return edit;
 }

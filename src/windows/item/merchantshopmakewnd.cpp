@@ -31,6 +31,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
 #include "ui/forbiddenwordfilter.h"
+#include "ui/greyedit.h"
 #include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
@@ -205,12 +206,8 @@ UIEditCtrlWheel* UIMerchantShopMakeWnd::CountEdit(int row) const {
 
 void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
   m_titleText = GetMsgString(kTitleMsgs[m_mode == kModeBuyingStore ? 1 : 0]);
-  m_titleEdit = new UIEditCtrl();
-  m_titleEdit->Create(width - kTitleEditRightLess, kEditHeight);
-  m_titleEdit->Move(kTitleEditX, kTitleEditY);
-  m_titleEdit->m_maxLength = kTitleEditLength;
-  m_titleEdit->SetBackColor(kBackLight, kBackLight, kBackLight);
-  AddChild(m_titleEdit);
+  m_titleEdit = wndparts::AddGreyEdit(this, kTitleEditX, kTitleEditY, width - kTitleEditRightLess, kEditHeight,
+                                      kTitleEditLength, kBackLight);
   m_titleEdit->SetText("");
   UIWindows* mgr = InstanceUIWindows();
   if (mgr) mgr->SetFocus(m_titleEdit);
