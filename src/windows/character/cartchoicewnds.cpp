@@ -162,10 +162,7 @@ void UISelectCartWnd::OnLButtonDown(int x, int y) {
 void UISelectCartWnd::OnDraw() {
   const int title = DrawTitleBar(true, GetMsgString(kMsgCartCaption), 0);
   DrawBackground(title, 0, nullptr);
-  CBitmapRes* left = LoadUIBitmap(std::string(kUIFolder) + "sysboxs_ld.bmp");
-  CBitmapRes* right = LoadUIBitmap(std::string(kUIFolder) + "sysboxs_rd.bmp");
-  if (left) DrawBitmap(0, m_h - left->GetHeight(), left, true);
-  if (right) DrawBitmap(m_w - right->GetWidth(), m_h - right->GetHeight(), right, true);
+  DrawBoxBottomCorners();
 }
 
 // ---- The taming slot machine ----
