@@ -348,12 +348,7 @@ void UIItemStoreWnd::Restore(UIRectInfo* info) {
   Invalidate();
 }
 
-UIStateRecords UIItemStoreWnd::GetStateRecords() {
-  UIStateRecords records;
-  AddStateRecord(records, kRecordBegin);
-  AddStateRecord(records, kRecordEnd);
-  return records;
-}
+UIStateRecords UIItemStoreWnd::GetStateRecords() { return EmptyStateBlock(kRecordBegin, kRecordEnd); }
 
 void UIItemStoreWnd::RestoreState(const uint8_t* bytes, size_t length) {
   if (!bytes) return;

@@ -194,11 +194,8 @@ void UIMerchantItemMyShopWnd::PlaceBottomChildren() {
 }
 
 UIStateRecords UIMerchantItemMyShopWnd::GetStateRecords() {
-  UIStateRecords records;
   const uint16_t* tags = kOwnRecords[m_mode == kModeBuyingStore ? 1 : 0];
-  AddStateRecord(records, tags[0]);
-  AddStateRecord(records, tags[1]);
-  return records;
+  return EmptyStateBlock(tags[0], tags[1]);
 }
 
 int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

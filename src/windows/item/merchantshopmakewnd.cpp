@@ -959,10 +959,7 @@ void UIMerchantShopMakeWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantShopMakeWnd::GetStateRecords() {
   const uint16_t* tags = m_mode == kModeBuyingStore ? kRecordsBuying : kRecordsVending;
-  UIStateRecords records;
-  AddStateRecord(records, tags[0]);
-  AddStateRecord(records, tags[1]);
-  return records;
+  return EmptyStateBlock(tags[0], tags[1]);
 }
 
 void UIMerchantShopMakeWnd::Restore(const uint8_t* bytes, size_t length) {

@@ -576,11 +576,8 @@ void UIMerchantItemPurchaseWnd::Trade() {
 void UIMerchantItemPurchaseWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemPurchaseWnd::GetStateRecords() {
-  UIStateRecords records;
   const uint16_t* tags = kPurchaseRecords[m_mode == kModeSell ? 1 : 0];
-  AddStateRecord(records, tags[0]);
-  AddStateRecord(records, tags[1]);
-  return records;
+  return EmptyStateBlock(tags[0], tags[1]);
 }
 
 int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
