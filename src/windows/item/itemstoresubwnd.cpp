@@ -308,11 +308,7 @@ void UIItemStoreSubWnd::ResizeTo(int requestedWidth, int requestedHeight) {
   if (width != m_w || height != m_h) {
     m_firstRow = 0;
     UIFrameWnd::Resize(width, height);
-    if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-    if (m_scrollBar) {
-      m_scrollBar->Move(m_w - kBarWidth, kTitleHeight - 3);
-      m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kSubBottomRows);
-    }
+    PlaceGripAndBar(kTitleHeight - 3, m_h - kSubBottomRows);
     PlaceTitleButtons();
     m_rows = (m_h - kSubBottomRows) / kCell;
     UpdateScrollBar();

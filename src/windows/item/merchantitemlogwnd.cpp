@@ -158,11 +158,7 @@ int64_t UIMerchantItemLogWnd::HandleMessage(UIWindow* sender, int message, intpt
         Resize(m_w, h);
         m_columns = 1;
         m_rows = (h - kFrameHeight) / kCell;
-        if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-        if (m_scrollBar) {
-          m_scrollBar->Move(m_w - kBarWidth, kLogScrollY);
-          m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-        }
+        PlaceGripAndBar(kLogScrollY, m_h - kFrameHeight);
         UpdateScrollBar();
       }
       if (m_buttons[0]) m_buttons[0]->Move(m_w - kLogCloseRightLess, m_h - kLogButtonBottomLess);

@@ -172,11 +172,7 @@ bool UIMerchantGridBase::ResizeGrid(int requestedWidth, int requestedHeight) {
   UIFrameWnd::Resize(width, height);
   m_columns = (m_w - kLeftMargin) / kCell;
   m_rows = (m_h - kFrameHeight) / kCell;
-  if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-  if (m_scrollBar) {
-    m_scrollBar->Move(m_w - kBarWidth, kCartScrollY);
-    m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-  }
+  PlaceGripAndBar(kCartScrollY, m_h - kFrameHeight);
   UpdateScrollBar();
   return true;
 }
