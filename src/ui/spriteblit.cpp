@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "3dlib/dc.h"
+#include "resources/actres.h"
 #include "resources/sprres.h"
 #include "resources/sprrle.h"
 
@@ -36,4 +37,14 @@ int32_t BlitSpriteImage(CDCBitmap* surface, int x, int y, const SprImg& image, i
   }
   surface->PutPixels(x, y + cut, width, height - cut, pixels.data(), true);
   return cut;
+}
+
+void BlitMotionClips(CDCBitmap* surface, int x, int y, const CActFrame& motion, const CSprRes& sprite) {
+  for (int i = 0; i < motion.GetLayerCount(); ++i) {
+    const CSpriteLayer& clip = motion.GetSprClip(i);
+    if (clip.m_sprIndex == -1) continue;
+    const SprImg* image = sprite.GetSprite(clip.m_sprType, clip.m_sprIndex);
+    if (!image) continue;
+    BlitSpriteImage(surface, x + clip.m_x, y + clip.m_y, *image, clip.m_sprType, sprite.m_pal, clip.m_flags != 0);
+  }
 }

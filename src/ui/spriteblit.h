@@ -4,9 +4,14 @@
 // the rest starts at row 0.
 #include <cstdint>
 
+class CActFrame;
 class CDCBitmap;
+class CSprRes;
 struct SprImg;
 
 // The number of rows cut off at the top (0 when y is not negative).
 int32_t BlitSpriteImage(CDCBitmap* surface, int x, int y, const SprImg& image, int sprType, const uint32_t* palette,
                         bool mirror);
+
+// Every clip of the motion that shows a frame, each at its own size, its place an offset from (x, y).
+void BlitMotionClips(CDCBitmap* surface, int x, int y, const CActFrame& motion, const CSprRes& sprite);

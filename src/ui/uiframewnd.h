@@ -71,6 +71,8 @@ class UIFrameWnd : public UIWindow {
   int DrawButtonBar(int style, int width, int rows);
   // The default system box around a rectangle with the body colour inside.
   void DrawTiledBackground(int x, int y, int width, int height);
+  // The small box's rounded bottom corners ("sysboxs_ld", "sysboxs_rd") over the body.
+  void DrawBoxBottomCorners();
 
   // A dialog button of the bitmaps name + ".bmp", "_a.bmp" (hover) and "_b.bmp" (pressed) under the
   // interface folder, sized to them, at (x, y), with its command id.

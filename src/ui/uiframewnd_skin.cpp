@@ -151,6 +151,14 @@ int UIFrameWnd::DrawButtonBar(int style, int width, int rows) {
   return HeightOf(middle);
 }
 
+void UIFrameWnd::DrawBoxBottomCorners() {
+  const std::string folder = kUIFolder;
+  if (CBitmapRes* left = LoadUIBitmap(folder + "sysboxs_ld.bmp")) DrawBitmap(0, m_h - left->GetHeight(), left, true);
+  if (CBitmapRes* right = LoadUIBitmap(folder + "sysboxs_rd.bmp")) {
+    DrawBitmap(m_w - right->GetWidth(), m_h - right->GetHeight(), right, true);
+  }
+}
+
 void UIFrameWnd::DrawTiledBackground(int x, int y, int width, int height) {
   DrawBoxBorder(*this, DefaultBoxPrefix(), x, y, width, height);
   FillRect(x + kBoxTile, y + kBoxTile, width - 2 * kBoxTile, height - 2 * kBoxTile,

@@ -12,6 +12,13 @@ void AddStateRecord(UIStateRecords& records, uint16_t tag, const void* data, siz
   }
 }
 
+UIStateRecords EmptyStateBlock(uint16_t begin, uint16_t end) {
+  UIStateRecords records;
+  AddStateRecord(records, begin);
+  AddStateRecord(records, end);
+  return records;
+}
+
 void AddStateInt32(UIStateRecords& records, uint16_t tag, int32_t value) {
   uint8_t bytes[4];
   StoreLE32(bytes, static_cast<uint32_t>(value));

@@ -28,6 +28,9 @@ void AddStateRecord(UIStateRecords& records, uint16_t tag, const void* data = nu
 void AddStateInt32(UIStateRecords& records, uint16_t tag, int32_t value);
 void AddStateText(UIStateRecords& records, uint16_t tag, const std::string& text);
 
+// A block that holds no data: its opening and its closing record.
+UIStateRecords EmptyStateBlock(uint16_t begin, uint16_t end);
+
 // The records as one run of tagged records, in order.
 std::vector<uint8_t> JoinStateRecords(const UIStateRecords& records);
 

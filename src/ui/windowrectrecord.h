@@ -2,9 +2,25 @@
 // A window's place and size written back into the layout record it was handed: what every window
 // that keeps one does when it closes.
 #include <cstdint>
+#include <string>
 
 #include "ui/uirectinfo.h"
 #include "ui/uiwindow.h"
+
+// Whether the record lies wholly on the screen the window manager shows (a screen of 0 x 0 without a
+// manager). In 64 bits: a saved record holds any values the registry gave.
+bool RecordOnScreen(const UIRectInfo& record);
+
+// The window class's rule (CheckRectRule) for the record on the screen the window manager shows.
+bool CheckRectRuleOnScreen(const std::string& windowClass, UIRectInfo& record, int variant = 0);
+
+// The record's place and size set; its other fields stay as they are.
+inline void PlaceRecord(UIRectInfo& record, int32_t x, int32_t y, int32_t width, int32_t height) {
+  record.x = x;
+  record.y = y;
+  record.width = width;
+  record.height = height;
+}
 
 // Nothing without a record (a UIRectInfo, or another record of the same four fields).
 template <class Record>

@@ -41,6 +41,15 @@ TEST(StateBlock, RecordsBetweenBaseAndEndReachTheWindowInOrder) {
   EXPECT_EQ(seen, (Seen{{kBase + 2, {4, 3, 2, 1}}, {kBase + 3, {'a', 'b', 'c'}}, {kBase + 9, {}}}));
 }
 
+// The block of a window that keeps no data: its two markers, twelve bytes, read as a whole block.
+TEST(StateBlock, AnEmptyBlockIsItsTwoMarkers) {
+  const Bytes block = Block(EmptyStateBlock(kBase, kBase + 1));
+  EXPECT_EQ(block, (Bytes{0x60, 0x54, 0, 0, 0, 0, 0x61, 0x54, 0, 0, 0, 0}));
+  bool accepted = false;
+  EXPECT_TRUE(Read(block, &accepted).empty());
+  EXPECT_TRUE(accepted);
+}
+
 TEST(StateBlock, ABlockOfAnotherBaseLeavesTheWindowAlone) {
   UIStateRecords records;
   AddStateRecord(records, kBase + 2);

@@ -3,9 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "contents/curlmgr.h"
 #include "contents/emblem/emblemdatamgr.h"
-#include "contents/emblem/emblemrequest.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -17,16 +16,10 @@ constexpr const char* kEmblemUploadOtherType = "application/octet-stream";
 
 void CEmblemDataUploadAsyncWork::Init(std::string url, uint32_t aid, std::string authToken, std::string worldName,
                                       uint32_t gdid, std::string imagePath, std::vector<uint8_t> picture) {
-  SetKey(timeGetTime(), 0);
-  m_url = std::move(url);
-  m_aid = aid;
-  m_authToken = std::move(authToken);
-  m_worldName = std::move(worldName);
-  m_gdid = gdid;
+  InitGuild(std::move(url), aid, std::move(authToken), std::move(worldName), gdid);
   m_imagePath = std::move(imagePath);
   m_picture = std::move(picture);
   m_response.clear();
-  m_result = AsyncWorkResult();
 }
 
 std::string CEmblemDataUploadAsyncWork::ImageType(const std::string& imagePath) {
@@ -47,22 +40,13 @@ std::string CEmblemDataUploadAsyncWork::FileName(const std::string& imagePath) {
 }
 
 bool CEmblemDataUploadAsyncWork::Execute() {
-  CCURLPostHander post(m_url, kMaxReplyBytes);
-  AddEmblemGuildFields(post, m_aid, m_authToken, m_worldName, m_gdid);
+  CCURLPostHander post(Url(), kMaxReplyBytes);
+  AddGuildFields(post);
   post.AddFormField("ImgType", CCURLMgr::ToUTF8(ImageType(m_imagePath)));
   post.AddFormFile("Img", CCURLMgr::ToUTF8(FileName(m_imagePath)), m_picture, ContentType(m_imagePath));
-  const int code = post.Perform();
-  m_result.line = __LINE__;
-  m_result.file = __FILE__;
-  if (code != CCURLPostHander::kOk) {
-    m_result.text = "fail";
-    m_result.success = false;
-    return false;
-  }
+  if (!Perform(post, __LINE__, __FILE__)) return false;
   // The answer is read as text whatever the HTTP status says.
   m_response = CCURLMgr::FromUTF8(post.GetResponseText());
-  m_result.text = "good";
-  m_result.success = true;
   return false;
 }
 

@@ -6,17 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "contents/asyncworkresult.h"
-#include "core/syslib/nasyncwork.h"
+#include "contents/emblem/emblemrequest.h"
 
-class CEmblemDataUploadAsyncWork : public NAsyncWork {
+class CEmblemDataUploadAsyncWork : public CEmblemGuildWork {
  public:
   static constexpr const char* kPoolName = "Emblem_Upload";
   // The service answers with a short JSON text; a longer answer is not one.
   static constexpr size_t kMaxReplyBytes = 4096;
 
-  explicit CEmblemDataUploadAsyncWork(std::string poolName) : NAsyncWork(std::move(poolName)) {}
-  void Reset() override {}
+  using CEmblemGuildWork::CEmblemGuildWork;
   // The picture's bytes are the ones the guild window checked, so that what is posted is what was
   // checked; the path (CP949, "emblem\" and the name) gives the file name and the image type.
   void Init(std::string url, uint32_t aid, std::string authToken, std::string worldName, uint32_t gdid,
@@ -33,17 +31,10 @@ class CEmblemDataUploadAsyncWork : public NAsyncWork {
   // The path's last part after a '\' or '/'.
   static std::string FileName(const std::string& imagePath);
 
-  const AsyncWorkResult& GetResult() const { return m_result; }
   const std::string& GetResponse() const { return m_response; }
 
  private:
-  std::string m_url;
-  uint32_t m_aid = 0;
-  std::string m_authToken;
-  std::string m_worldName;
-  uint32_t m_gdid = 0;
   std::string m_imagePath;
   std::vector<uint8_t> m_picture;
   std::string m_response;
-  AsyncWorkResult m_result;
 };

@@ -65,6 +65,11 @@ char* FormatInt64WithCommas(int64_t value, char* buffer, size_t bufferSize) {
   return buffer;
 }
 
+std::string Int64WithCommas(int64_t value) {
+  char buffer[32];
+  return FormatInt64WithCommas(value, buffer, sizeof buffer);
+}
+
 std::string FormatNumberDigits(int32_t value, int width) {
   char buffer[24];
   if (width <= 0) {

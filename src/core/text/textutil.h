@@ -11,6 +11,7 @@ std::string FormatString(const char* format, ...) __attribute__((format(printf, 
 // buffer must hold the result (16 bytes always do for 32 bits, 28 for 64 bits).
 char* FormatNumberWithCommas(int32_t value, char* buffer);
 char* FormatInt64WithCommas(int64_t value, char* buffer, size_t bufferSize);
+std::string Int64WithCommas(int64_t value);
 // The number texts of amounts, counts and item numbers. With a width, the value zero-padded to at
 // least 10 digits and cut to its last width characters (1234 with 3 gives "234", 5 with 5
 // "00005"); with width 0 plain decimal.

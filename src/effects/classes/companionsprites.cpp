@@ -82,3 +82,9 @@ void StepCompanionFlight(CSpriteParticle& sprite, const CVec3& effectAt, const C
 }
 
 int32_t CompanionFlightDirection(const CSpriteParticle& sprite) { return sprite.m_values[kCompanionDirectionValue].i; }
+
+CCompanionSpriteEffect::~CCompanionSpriteEffect() { CCompanionSpriteEffect::Release(); }
+
+void CCompanionSpriteEffect::Render() { RenderCompanionSprites(m_sprites); }
+
+void CCompanionSpriteEffect::Release() { FreeCompanionSprites(m_sprites); }

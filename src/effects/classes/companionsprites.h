@@ -6,8 +6,25 @@
 #include <vector>
 
 #include "core/math3d.h"
+#include "effects/classes/effect.h"
 
 class CSpriteParticle;
+
+// An effect of pooled companion sprites: it draws them all and gives them back to the pool when
+// released or destroyed.
+class CCompanionSpriteEffect : public CEffect {
+ public:
+  explicit CCompanionSpriteEffect(int32_t kind) : CEffect(kind) {}
+  ~CCompanionSpriteEffect() override;
+
+  void Render() override;
+  void Release() override;
+
+  const std::vector<CSpriteParticle*>& Sprites() const { return m_sprites; }
+
+ protected:
+  std::vector<CSpriteParticle*> m_sprites;
+};
 
 inline constexpr float kCompanionPi = 3.141592f;
 

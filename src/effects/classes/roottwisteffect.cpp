@@ -20,8 +20,6 @@ constexpr const char* kRootTwistWave = "effect\\su_roottwist.wav";
 
 }  // namespace
 
-CRootTwistEffect::~CRootTwistEffect() { CRootTwistEffect::Release(); }
-
 void CRootTwistEffect::OnCreate() {
   CSpriteParticle* root =
       TakeCompanionSprite(m_kind, 0, m_position, kRootTwistRenderFlags, kRootTwistSprite, kRootTwistAction);
@@ -41,7 +39,3 @@ void CRootTwistEffect::Update() {
     ++root->m_age;
   }
 }
-
-void CRootTwistEffect::Render() { RenderCompanionSprites(m_sprites); }
-
-void CRootTwistEffect::Release() { FreeCompanionSprites(m_sprites); }

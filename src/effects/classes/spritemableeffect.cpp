@@ -45,8 +45,6 @@ bool SoulOrbsShown() {
 
 }  // namespace
 
-CSpriteMableEffect::~CSpriteMableEffect() { CSpriteMableEffect::Release(); }
-
 int32_t CSpriteMableEffect::MotionFor(float orbitRadians, float cameraHeading) {
   const int32_t d = static_cast<int32_t>(CompanionDegrees(orbitRadians)) % 360;
   int32_t e = static_cast<int32_t>(static_cast<float>(d) - cameraHeading);
@@ -88,5 +86,3 @@ void CSpriteMableEffect::Update() {
 void CSpriteMableEffect::Render() {
   if (SoulOrbsShown()) RenderCompanionSprites(m_sprites);
 }
-
-void CSpriteMableEffect::Release() { FreeCompanionSprites(m_sprites); }

@@ -17,8 +17,6 @@ constexpr const char* kSpearAction = "\xC0\xCC\xC6\xD1\xC6\xAE\\sv_stemspear\\sv
 
 }  // namespace
 
-CStemSpearEffect::~CStemSpearEffect() { CStemSpearEffect::Release(); }
-
 void CStemSpearEffect::OnCreate() {
   m_duration = kCompanionFlightUpdates;
   for (int k = 0; k < kSpearCount; ++k) {
@@ -44,8 +42,6 @@ void CStemSpearEffect::Render() {
     if (spear->m_age > 0 && spear->m_age < kCompanionFlightUpdates) spear->Render();
   }
 }
-
-void CStemSpearEffect::Release() { FreeCompanionSprites(m_sprites); }
 
 bool CStemSpearEffect::IsAlive() {
   return std::any_of(m_sprites.begin(), m_sprites.end(),

@@ -24,8 +24,6 @@ constexpr const char* kTunaAction = "\xC0\xCC\xC6\xD1\xC6\xAE\\su_tunaparty\\su_
 
 }  // namespace
 
-CTunaPartyEffect::~CTunaPartyEffect() { CTunaPartyEffect::Release(); }
-
 int32_t CTunaPartyEffect::MotionFor(float orbitRadians, float cameraHeading) {
   float degrees = CompanionDegrees(orbitRadians);
   if (degrees > 360.0f) degrees -= std::trunc(degrees / 360.0f) * 360.0f;
@@ -56,7 +54,3 @@ void CTunaPartyEffect::Update() {
     ++tuna->m_age;
   }
 }
-
-void CTunaPartyEffect::Render() { RenderCompanionSprites(m_sprites); }
-
-void CTunaPartyEffect::Release() { FreeCompanionSprites(m_sprites); }

@@ -135,8 +135,7 @@ std::string UIEditCtrl_Currency::GroupDigits(const std::string& text) {
     if (value > (kMax - digit) / 10) break;
     value = value * 10 + digit;
   }
-  char buffer[32];
-  return FormatInt64WithCommas(value, buffer, sizeof buffer);
+  return Int64WithCommas(value);
 }
 
 int UIEditCtrl_Currency::RegroupedPosition(int p, int k, int n) {

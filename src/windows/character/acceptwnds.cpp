@@ -127,12 +127,7 @@ int64_t UIChooseSellBuyWnd::HandleMessage(UIWindow* sender, int message, intptr_
   }
 }
 
-UIStateRecords UIChooseSellBuyWnd::GetStateRecords() {
-  UIStateRecords records;
-  AddStateRecord(records, kTagStart);
-  AddStateRecord(records, kTagEnd);
-  return records;
-}
+UIStateRecords UIChooseSellBuyWnd::GetStateRecords() { return EmptyStateBlock(kTagStart, kTagEnd); }
 
 void UIChooseSellBuyWnd::Restore(std::span<const uint8_t> records) {
   // Only a block that opens with the start record and has its end counts; it holds no rows.

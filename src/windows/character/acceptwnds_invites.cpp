@@ -109,10 +109,7 @@ int64_t UIBabyAcceptWnd2::HandleMessage(UIWindow* sender, int message, intptr_t 
 }
 
 UIStateRecords UIBabyAcceptWnd2::GetStateRecords() {
-  UIStateRecords records;
-  AddStateRecord(records, kTagStart);
-  AddStateRecord(records, static_cast<uint16_t>(kTagStart + 1));
-  return records;
+  return EmptyStateBlock(kTagStart, static_cast<uint16_t>(kTagStart + 1));
 }
 
 int64_t UIJoinFriendAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

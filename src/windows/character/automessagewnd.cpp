@@ -5,6 +5,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
+#include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
@@ -18,12 +19,7 @@ constexpr uint32_t kNoticeColour = 0x64FFFF;
 }  // namespace
 
 void UIAutoMessageWnd::OnCreate(int width, int height) {
-  m_edit = new UIEditCtrl();
-  m_edit->Create(width - 77, 16);
-  m_edit->Move(15, 22);
-  m_edit->m_maxLength = kMaxLength;
-  m_edit->SetBackColor(232, 232, 232);
-  AddChild(m_edit);
+  m_edit = wndparts::AddGreyEdit(this, 15, 22, width - 77, 16, kMaxLength, 232);
   m_edit->SetText(CharacterDialogs.autoReplyText.c_str());
   m_edit->SelectAll();
   dialogparts::AddDialogButton(*this, kBtnOk, width - 55, height - 32, "btn_ok");

@@ -162,10 +162,7 @@ void UISelectCartWnd::OnLButtonDown(int x, int y) {
 void UISelectCartWnd::OnDraw() {
   const int title = DrawTitleBar(true, GetMsgString(kMsgCartCaption), 0);
   DrawBackground(title, 0, nullptr);
-  CBitmapRes* left = LoadUIBitmap(std::string(kUIFolder) + "sysboxs_ld.bmp");
-  CBitmapRes* right = LoadUIBitmap(std::string(kUIFolder) + "sysboxs_rd.bmp");
-  if (left) DrawBitmap(0, m_h - left->GetHeight(), left, true);
-  if (right) DrawBitmap(m_w - right->GetWidth(), m_h - right->GetHeight(), right, true);
+  DrawBoxBottomCorners();
 }
 
 // ---- The taming slot machine ----
@@ -214,15 +211,7 @@ void UIPetTamingDeceiveWnd::OnDraw() {
   const auto* sprite = cache ? dynamic_cast<const CSprRes*>(cache->GetRes(kSlotMachineSpr)) : nullptr;
   if (!act || !sprite) return;
   // The clips of the picture shown, each at its own size around the window's middle.
-  const CActFrame& motion = act->GetMotion(m_action, Picture());
-  for (int i = 0; i < motion.GetLayerCount(); ++i) {
-    const CSpriteLayer& clip = motion.GetSprClip(i);
-    if (clip.m_sprIndex == -1) continue;
-    const SprImg* image = sprite->GetSprite(clip.m_sprType, clip.m_sprIndex);
-    if (!image) continue;
-    BlitSpriteImage(m_dc, m_w / 2 + clip.m_x, m_h / 2 + clip.m_y, *image, clip.m_sprType, sprite->m_pal,
-                    clip.m_flags != 0);
-  }
+  BlitMotionClips(m_dc, m_w / 2, m_h / 2, act->GetMotion(m_action, Picture()), *sprite);
   Step(act->GetMotionCount(m_action));
 }
 

@@ -15,6 +15,7 @@
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/forbiddenwordfilter.h"
+#include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
@@ -41,13 +42,7 @@ UIStaticText* AddChoiceText(UIWindow& parent, int x, const std::string& text) {
 }
 
 UIEditCtrl* AddField(UIWindow& parent, int x, int y, int width, int maxBytes) {
-  auto* edit = new UIEditCtrl();
-  edit->Create(width, 16);
-  edit->Move(x, y);
-  edit->m_maxLength = maxBytes;
-  edit->SetBackColor(242, 242, 242);
-  parent.AddChild(edit);
-  return edit;
+  return wndparts::AddGreyEdit(&parent, x, y, width, 16, maxBytes, 242);
 }
 
 }  // namespace

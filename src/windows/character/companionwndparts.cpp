@@ -116,18 +116,8 @@ bool UICompanionInfoWnd::TakeCommonMessage(UIWindow* sender, int message, intptr
   m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
   UIRectInfo* record = m_savedRect;
   if (!record) return true;
-  UIWindows* manager = InstanceUIWindows();
-  const int64_t screenWidth = manager ? manager->ScreenWidth() : 0;
-  const int64_t screenHeight = manager ? manager->ScreenHeight() : 0;
-  // In 64 bits: a saved record holds any values the registry gave.
-  const bool valid = record->width > 0 && record->height > 0 && record->x >= 0 && record->y >= 0 &&
-                     static_cast<int64_t>(record->x) + record->width <= screenWidth &&
-                     static_cast<int64_t>(record->y) + record->height <= screenHeight;
-  if (!valid) {
-    record->x = companion::kDefaultX;
-    record->y = companion::kDefaultY;
-    record->width = companion::kDefaultWidth;
-    record->height = m_defaultHeight;
+  if (record->width <= 0 || record->height <= 0 || !RecordOnScreen(*record)) {
+    PlaceRecord(*record, companion::kDefaultX, companion::kDefaultY, companion::kDefaultWidth, m_defaultHeight);
   }
   Move(record->x, record->y);
   return true;

@@ -5,7 +5,9 @@
 #include "network/connection.h"
 #include "platform/clock.h"
 #include "ui/controls/controlbitmap.h"
+#include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
+#include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindows.h"
 #include "ui/windowids.h"
@@ -48,6 +50,16 @@ void AddLetterButtons(UIWindow& parent, std::span<const LetterButtonRow> rows) {
 }
 
 void DrawMessagePanel(UIWindow& window) { window.DrawBitmap(0, 0, InterfacePicture("win_msgbox.bmp"), false); }
+
+UITextViewer* AddMessagePanelText(UIWindow& window, int width, int height, const char* text, int rowBytes) {
+  auto* viewer = new UITextViewer();
+  viewer->Init(10, 22, width - 20, height - 55, 1);
+  viewer->m_textColor = 0xFF000000u | ColorChipRef(2, 2);
+  viewer->Invalidate();
+  window.AddChild(viewer);
+  viewer->HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(text), rowBytes, 0, 0);
+  return viewer;
+}
 
 CBitmapRes* InterfacePicture(const std::string& name) { return LoadUIBitmap(std::string(kUIFolder) + name); }
 

@@ -12,6 +12,7 @@
 
 class CBitmapRes;
 class UIBitmapButton;
+class UITextViewer;
 class UIWindow;
 
 struct CharacterDialogState {
@@ -58,6 +59,9 @@ struct LetterButtonRow {
 void AddLetterButtons(UIWindow& parent, std::span<const LetterButtonRow> rows);
 // The message box picture the system windows stand on, at the window's corner.
 void DrawMessagePanel(UIWindow& window);
+// The panel's text viewer, added to the window of that size: below the caption, above the buttons,
+// in the chip's text colour, showing the text in rows of rowBytes.
+UITextViewer* AddMessagePanelText(UIWindow& window, int width, int height, const char* text, int rowBytes);
 // "유저인터페이스\" + name as a loaded picture, or null.
 CBitmapRes* InterfacePicture(const std::string& name);
 // A message to the current mode (0 without one), and the window manager's modal box with the

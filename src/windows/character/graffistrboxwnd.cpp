@@ -7,6 +7,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
+#include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
@@ -14,12 +15,7 @@
 REGISTER_WINDOW(UIGraffiStrboxWnd::kWindowId, UIGraffiStrboxWnd);
 
 void UIGraffiStrboxWnd::OnCreate(int, int) {
-  m_edit = new UIEditCtrl();
-  m_edit->Create(240, 16);
-  m_edit->Move(22, 50);
-  m_edit->m_maxLength = kMaxLength;
-  m_edit->SetBackColor(242, 242, 242);
-  AddChild(m_edit);
+  m_edit = wndparts::AddGreyEdit(this, 22, 50, 240, 16, kMaxLength, 242);
   InstanceUIWindows()->SetFocus(m_edit);
   dialogparts::AddOkAndCancel(*this);
   m_enterCommandId = kBtnOk;

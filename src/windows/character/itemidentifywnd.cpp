@@ -20,6 +20,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 
 namespace {
 
@@ -137,13 +138,9 @@ void UIItemIdentifyWnd::TakeSavedRect(UIRectInfo* rect) {
   const UIWindows* mgr = InstanceUIWindows();
   const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
   const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
-  const bool onScreen = rect->x >= 0 && rect->y >= 0 && static_cast<int64_t>(rect->x) + rect->width <= screenWidth &&
-                        static_cast<int64_t>(rect->y) + rect->height <= screenHeight;
-  if (rect->width != kWidth || rect->height != kHeight || !onScreen) {
-    rect->x = static_cast<int32_t>((screenWidth - 640) / 2 + 200);
-    rect->y = static_cast<int32_t>(screenHeight * 200 / 480);
-    rect->width = kWidth;
-    rect->height = kHeight;
+  if (rect->width != kWidth || rect->height != kHeight || !RecordOnScreen(*rect)) {
+    PlaceRecord(*rect, static_cast<int32_t>((screenWidth - 640) / 2 + 200),
+                static_cast<int32_t>(screenHeight * 200 / 480), kWidth, kHeight);
   }
   Move(rect->x, rect->y);
 }

@@ -187,16 +187,8 @@ int64_t UIItemParamChangeDisplayWnd::HandleMessage(UIWindow* sender, int message
 void UIItemParamChangeDisplayWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  const UIWindows* mgr = InstanceUIWindows();
-  const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
-  const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
-  const bool valid = rect->width == kWidth && rect->height == kHeight && rect->x >= 0 && rect->y >= 0 &&
-                     rect->x <= screenWidth - kWidth && rect->y <= screenHeight - kHeight;
-  if (!valid) {
-    rect->x = kParamDefaultRect[0];
-    rect->y = kParamDefaultRect[1];
-    rect->width = kParamDefaultRect[2];
-    rect->height = kParamDefaultRect[3];
+  if (rect->width != kWidth || rect->height != kHeight || !RecordOnScreen(*rect)) {
+    PlaceRecord(*rect, kParamDefaultRect[0], kParamDefaultRect[1], kParamDefaultRect[2], kParamDefaultRect[3]);
   }
   Move(rect->x, rect->y);
 }

@@ -12,13 +12,7 @@ REGISTER_WINDOW(UINoticeConfirmWnd::kWindowId, UINoticeConfirmWnd);
 void UINoticeConfirmWnd::OnCreate(int width, int height) {
   dialogparts::AddOkAndCancel(*this);
   m_enterCommandId = kBtnOk;
-  // The text below the caption, above the buttons, in the chip's text colour.
-  m_viewer = new UITextViewer();
-  m_viewer->Init(10, 22, width - 20, height - 55, 1);
-  m_viewer->m_textColor = 0xFF000000u | ColorChipRef(2, 2);
-  m_viewer->Invalidate();
-  AddChild(m_viewer);
-  m_viewer->HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(GetMsgString(kMsgText)), kRowBytes, 0, 0);
+  m_viewer = dialogparts::AddMessagePanelText(*this, width, height, GetMsgString(kMsgText), kRowBytes);
 }
 
 void UINoticeConfirmWnd::OnDraw() { dialogparts::DrawMessagePanel(*this); }

@@ -12,6 +12,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uibutton.h"
+#include "ui/greyedit.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
@@ -75,12 +76,7 @@ void PartyChatLine(int message, uint32_t colour, int kind) {
 }
 
 UIEditCtrl* AddPartyEdit(UIWindow& parent, int width, int x, int y) {
-  auto* edit = new UIEditCtrl();
-  edit->Create(width, 20);
-  edit->Move(x, y);
-  edit->m_maxLength = UIPartySettingWnd::kPartyNameBytes;
-  edit->SetBackColor(230, 230, 230);
-  parent.AddChild(edit);
+  UIEditCtrl* edit = wndparts::AddGreyEdit(&parent, x, y, width, 20, UIPartySettingWnd::kPartyNameBytes, 230);
   if (UIWindows* mgr = InstanceUIWindows()) mgr->SetFocus(edit);
   return edit;
 }
@@ -172,17 +168,9 @@ void UIPartySettingWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 void UIPartySettingWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  const UIWindows* mgr = InstanceUIWindows();
-  const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
-  const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
   // Checked against this window's own size: the place it saved is the one it opens at again.
-  const bool valid = rect->width == m_w && rect->height == m_h && rect->x >= 0 && rect->y >= 0 &&
-                     rect->x <= screenWidth - m_w && rect->y <= screenHeight - m_h;
-  if (!valid) {
-    rect->x = kPartyDefaultRect[0];
-    rect->y = kPartyDefaultRect[1];
-    rect->width = kPartyDefaultRect[2];
-    rect->height = kPartyDefaultRect[3];
+  if (rect->width != m_w || rect->height != m_h || !RecordOnScreen(*rect)) {
+    PlaceRecord(*rect, kPartyDefaultRect[0], kPartyDefaultRect[1], kPartyDefaultRect[2], kPartyDefaultRect[3]);
   }
   Move(rect->x, rect->y);
 }

@@ -100,10 +100,7 @@ void UIProhibitListWnd::OnProcess() {
 void UIProhibitListWnd::OnDraw() {
   const int title = DrawTitleBar(true, GetMsgString(kMsgTitle), 0);
   DrawBackground(title, 0, nullptr);
-  CBitmapRes* left = LoadUIBitmap(std::string(kUIFolder) + "sysboxs_ld.bmp");
-  CBitmapRes* right = LoadUIBitmap(std::string(kUIFolder) + "sysboxs_rd.bmp");
-  if (left) DrawBitmap(0, m_h - left->GetHeight(), left, true);
-  if (right) DrawBitmap(m_w - right->GetWidth(), m_h - right->GetHeight(), right, true);
+  DrawBoxBottomCorners();
   int y = 0;
   char line[256];
   for (const ChatBanRecord* record : ShownRecords()) {

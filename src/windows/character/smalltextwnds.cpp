@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/listbox.h"
+#include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "windows/character/dialogparts.h"
@@ -71,12 +72,8 @@ int64_t UIToolTipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
 // ---- window 55 ----
 
 void UISkillNameChangeWnd::OnCreate(int width, int height) {
-  m_edit = new UIEditCtrl();
-  m_edit->Create(width - kRenameEditRoom, kRenameEditHeight);
-  m_edit->Move(kRenameEditX, kRenameEditY);
-  m_edit->m_maxLength = kMaxNameBytes;
-  m_edit->SetBackColor(kRenameFieldGrey, kRenameFieldGrey, kRenameFieldGrey);
-  AddChild(m_edit);
+  m_edit = wndparts::AddGreyEdit(this, kRenameEditX, kRenameEditY, width - kRenameEditRoom, kRenameEditHeight,
+                                 kMaxNameBytes, kRenameFieldGrey);
   m_edit->SetText("");
   if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_edit);
   m_edit->SelectAll();

@@ -137,8 +137,7 @@ void UIStatusWnd::ToggleMinimize() {
 void UIStatusWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  UIWindows* windows = InstanceUIWindows();
-  CheckRectRule("UIStatusWnd", *record, windows->ScreenWidth(), windows->ScreenHeight());
+  CheckRectRuleOnScreen("UIStatusWnd", *record);
   if (record->height != m_restoreHeight) HandleMessage(nullptr, kWndMsgCommand, kMinimizeButtonId, 0, 0, 0);
   HandleMessage(nullptr, kWndMsgRefreshStatus, 0, 0, 0, 0);
   Move(record->x, record->y);

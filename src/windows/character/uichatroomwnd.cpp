@@ -310,8 +310,7 @@ void UIChatRoomWnd::ResizeByGrip(int width, int height) {
 void UIChatRoomWnd::BindSavedRect(UIRectInfo* record) {
   m_savedRect = record;
   if (!record) return;
-  UIWindows* manager = InstanceUIWindows();
-  CheckRectRule("UIChatRoomWnd", *record, manager->ScreenWidth(), manager->ScreenHeight());
+  CheckRectRuleOnScreen("UIChatRoomWnd", *record);
   const int x = record->x;
   const int y = record->y;
   ResizeByGrip(record->width, record->height);

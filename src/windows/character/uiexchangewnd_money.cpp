@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr size_t kTradeMoneyBuffer = 32;
-
 // The text with a blank behind it through the digits check (commas removed); false when anything
 // else is in it.
 bool TradeMoneyDigits(const std::string& text, std::string& digits) {
@@ -34,11 +32,6 @@ int64_t TradeMoneyValue(const std::string& digits) {
   errno = 0;
   const long long value = std::strtoll(digits.c_str(), nullptr, 10);
   return static_cast<int64_t>(value);
-}
-
-std::string TradeMoneyText(int64_t value) {
-  char buffer[kTradeMoneyBuffer] = {};
-  return FormatInt64WithCommas(value, buffer, sizeof(buffer));
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ void UIExchangeWnd::CheckMoneyEdit() {
     const int answer = dialogparts::Box(GetMsgString(kMsgAboveCap), dialogparts::kBoxYesNo);
     if (answer == kBtnYes) {
       value = kMoneyCap;
-      shown = TradeMoneyText(value);
+      shown = Int64WithCommas(value);
     } else {
       shown = m_lastValidMoney;
       std::string kept;
@@ -101,7 +94,7 @@ void UIExchangeWnd::CheckMoneyEdit() {
     value = 0;
     shown = "0";
   } else {
-    shown = TradeMoneyText(value);
+    shown = Int64WithCommas(value);
     m_lastValidMoney = shown;
   }
   ShowMoney(shown, value);

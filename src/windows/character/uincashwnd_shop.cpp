@@ -253,15 +253,8 @@ void UInCashWnd::AddButtons(int width, int height) {
 void UInCashWnd::TakePlacement(UIRectInfo* rect) {
   m_placement = rect;
   if (!rect) return;
-  const UIWindows* mgr = InstanceUIWindows();
-  const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0, screenHeight = mgr ? mgr->ScreenHeight() : 0;
-  const bool valid = rect->width > 0 && rect->height > 0 && rect->x >= 0 && rect->y >= 0 &&
-                     rect->x + int64_t{rect->width} <= screenWidth && rect->y + int64_t{rect->height} <= screenHeight;
-  if (!valid) {
-    rect->x = kCashPlacement[0];
-    rect->y = kCashPlacement[1];
-    rect->width = kCashPlacement[2];
-    rect->height = kCashPlacement[3];
+  if (rect->width <= 0 || rect->height <= 0 || !RecordOnScreen(*rect)) {
+    PlaceRecord(*rect, kCashPlacement[0], kCashPlacement[1], kCashPlacement[2], kCashPlacement[3]);
   }
   Move(rect->x, rect->y);
 }

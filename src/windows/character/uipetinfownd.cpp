@@ -157,11 +157,7 @@ void UIPetInfoWnd::UpdateIntimacy() {
 void UIPetInfoWnd::OnDraw() {
   ClearDC(ColorChipRef(2, 2));
   DrawBackground(DrawTitleBar(false, "", 0), 0, nullptr);
-  const std::string folder = kUIFolder;
-  CBitmapRes* leftCorner = LoadUIBitmap(folder + "sysboxs_ld.bmp");
-  CBitmapRes* rightCorner = LoadUIBitmap(folder + "sysboxs_rd.bmp");
-  DrawBitmap(0, m_h - ctrlbitmap::HeightOf(leftCorner), leftCorner, true);
-  DrawBitmap(m_w - ctrlbitmap::WidthOf(rightCorner), m_h - ctrlbitmap::HeightOf(rightCorner), rightCorner, true);
+  DrawBoxBottomCorners();
   const PetBlock& pet = Context().m_pet;
   const std::string& name = Context().m_petName;
   if (pet.nameFlag != 0) {

@@ -14,12 +14,7 @@ void UIWaitWnd::OnCreate(int width, int height) {
   m_cancel = dialogparts::AddDialogButton(*this, kBtnCancel, 0, 50, "btn_cancel");
   m_cancel->Move((width - m_cancel->GetWidth()) / 2, 50);
   m_cancel->SetToolTip("");
-  m_viewer = new UITextViewer();
-  m_viewer->Init(10, 22, width - 20, height - 55, 1);
-  m_viewer->m_textColor = 0xFF000000u | ColorChipRef(2, 2);
-  m_viewer->Invalidate();
-  AddChild(m_viewer);
-  m_viewer->HandleMessage(nullptr, kWndMsgSetText, reinterpret_cast<intptr_t>(GetMsgString(kMsgWait)), kRowBytes, 0, 0);
+  m_viewer = dialogparts::AddMessagePanelText(*this, width, height, GetMsgString(kMsgWait), kRowBytes);
 }
 
 void UIWaitWnd::SetText(const char* text) {

@@ -10,6 +10,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 #include "windows/content/achievementwnd.h"
 
 REGISTER_WINDOW(UIAchTracingWnd::kWindowId, UIAchTracingWnd);
@@ -116,8 +117,7 @@ int64_t UIAchTracingWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
     m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
     if (m_savedRect) {
       // A place off the screen goes back to the right edge, halfway down.
-      CheckRectRule("UIAchTracingWnd", *m_savedRect, windows ? windows->ScreenWidth() : 0,
-                    windows ? windows->ScreenHeight() : 0);
+      CheckRectRuleOnScreen("UIAchTracingWnd", *m_savedRect);
       Move(m_savedRect->x, m_savedRect->y);
     }
     Invalidate();

@@ -92,8 +92,7 @@ int64_t UIClanWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
 void UIClanWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindows* manager = InstanceUIWindows();
-  CheckRectRule("UIClanWnd", *record, manager ? manager->ScreenWidth() : 0, manager ? manager->ScreenHeight() : 0);
+  CheckRectRuleOnScreen("UIClanWnd", *record);
   Move(record->x, record->y);
 }
 

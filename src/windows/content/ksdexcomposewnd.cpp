@@ -62,11 +62,6 @@ constexpr size_t kComposeTitleMin = 4;
 constexpr size_t kComposeTitleMax = 51;
 constexpr size_t kComposeBodyMax = 1001;
 
-std::string GroupedDigits(int64_t value) {
-  char digits[32];
-  return FormatInt64WithCommas(value, digits, sizeof digits);
-}
-
 UIEditCtrl_Custom* AddComposeEdit(UIWindow* parent, int x, int y, int w, int h, int maxBytes) {
   auto* edit = new UIEditCtrl_Custom();
   edit->Create(w, h);
@@ -325,13 +320,13 @@ void UIKsdexComposeWnd::OnDraw() {
   TextOut(135, 350, "/", 0, 0, 11, kComposeGrey, 0);
   const PlayerState* player = ContextPlayer();
   const int64_t money = player ? player->m_money : 0;
-  const std::string purse = FormatMessageText("%s Raru", {GroupedDigits(money)});
+  const std::string purse = FormatMessageText("%s Raru", {Int64WithCommas(money)});
   TextOut(144, 350, purse.c_str(), 0, 0, 11, kComposeGrey, kComposeBold);
   m_fee = ComputeFee();
   const int64_t amount = GetRaruAmount();
   if (CBitmapRes* tax = ksdexpictures::Picture("bg_tax.bmp")) DrawBitmap(9, 377, tax, true);
   const bool over = amount + m_fee > money;
-  TextOutRight(104, 382, GroupedDigits(m_fee).c_str(), 0, 0, 11, over ? kComposeOverFee : 0, 0);
+  TextOutRight(104, 382, Int64WithCommas(m_fee).c_str(), 0, 0, 11, over ? kComposeOverFee : 0, 0);
   ksdexpictures::DrawItemRow(*this, m_attachments, m_fee > money);
 }
 

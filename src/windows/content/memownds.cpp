@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uibutton.h"
+#include "ui/greyedit.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
@@ -52,14 +53,9 @@ void UIEditctrlWnd::OnCreate(int width, int) {
   save->SetId(kCmdSave);
   save->SetToolTip(MemoText(kMsgMemoSave));
   AddChild(save);
-  m_edit = new UIEditCtrl();
-  m_edit->Create(200, 18);
-  m_edit->Move(5, 19);
-  m_edit->m_maxLength = kMemoMaxBytes;
-  m_edit->SetBackColor(232, 232, 232);
+  m_edit = wndparts::AddGreyEdit(this, 5, 19, 200, 18, kMemoMaxBytes, 232);
   m_edit->SetBorderColor(200, 100, 100);
   m_edit->m_tooltip = MemoText(kMsgMemoHover);
-  AddChild(m_edit);
   if (UIWindows* windows = InstanceUIWindows()) windows->SetFocus(m_edit);
 }
 

@@ -27,6 +27,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/content/memownds.h"
 
 REGISTER_WINDOW(UIMiniMapWnd::kWindowId, UIMiniMapWnd);
@@ -431,17 +432,11 @@ int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t
 void UIMiniMapWnd::TakeRecord(UIRectInfo* record) {
   if (!record) return;
   m_record = record;
-  UIWindows* windows = InstanceUIWindows();
-  const int screenW = windows ? windows->ScreenWidth() : 0;
-  const int screenH = windows ? windows->ScreenHeight() : 0;
-  const bool valid = record->width > 0 && record->height > 0 && record->x >= 0 && record->y >= 0 &&
-                     record->x + record->width <= screenW && record->y + record->height <= screenH;
-  if (!valid) {
+  if (record->width <= 0 || record->height <= 0 || !RecordOnScreen(*record)) {
+    const UIWindows* windows = InstanceUIWindows();
     *record = UIRectInfo{};
-    record->x = screenW - kMiniMapFromRight;
-    record->y = kMiniMapDefaultY;
-    record->width = kMiniMapDefaultWidth;
-    record->height = kMiniMapDefaultHeight;
+    PlaceRecord(*record, (windows ? windows->ScreenWidth() : 0) - kMiniMapFromRight, kMiniMapDefaultY,
+                kMiniMapDefaultWidth, kMiniMapDefaultHeight);
     record->showQuest = record->showNpc = record->showMember = 1;
   }
   Move(record->x, record->y);

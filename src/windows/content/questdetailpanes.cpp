@@ -84,18 +84,30 @@ UINpcSprWnd* MakePaneNpc(const std::string& sprite, const std::string& map, int3
   return npc;
 }
 
-void CloseQuestDetailFromPane() {
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdRenewDetailQuestInfo);
+}  // namespace
+
+// ---- what both panes share ----
+
+void UIQuestDetailPane::OnDraw() {
+  ClearDC(kColorKey);
+  if (m_parent) m_parent->Invalidate();
 }
 
 // The wheel moves an active vertical scroll by 15 pixels a notch.
-void WheelPane(UIScrollWnd& pane, int delta) {
-  if (!pane.IsVerticalBarShown() || !pane.GetVerticalBar()) return;
-  pane.HandleMessage(pane.GetVerticalBar(), kWndMsgScrollVertical,
-                     delta < 0 ? kQuestPaneWheelStep : -kQuestPaneWheelStep, 0, 0, 0);
+void UIQuestDetailPane::OnMouseWheel(int delta) {
+  if (!IsVerticalBarShown() || !GetVerticalBar()) return;
+  HandleMessage(GetVerticalBar(), kWndMsgScrollVertical, delta < 0 ? kQuestPaneWheelStep : -kQuestPaneWheelStep, 0, 0,
+                0);
 }
 
-}  // namespace
+int64_t UIQuestDetailPane::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                         intptr_t a4) {
+  if (message == kWndMsgCommand && a1 == UIRenewDetailQuestInfoWnd::kCmdClose) {
+    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdRenewDetailQuestInfo);
+    return 0;
+  }
+  return UIScrollWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+}
 
 // ---- the character ----
 
@@ -295,24 +307,13 @@ void UIOngoingQuestScrollWnd::UpdateObjectiveLines() {
   Invalidate();
 }
 
-void UIOngoingQuestScrollWnd::OnDraw() {
-  ClearDC(kColorKey);
-  if (m_parent) m_parent->Invalidate();
-}
-
-void UIOngoingQuestScrollWnd::OnMouseWheel(int delta) { WheelPane(*this, delta); }
-
 int64_t UIOngoingQuestScrollWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                                intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == UIRenewDetailQuestInfoWnd::kCmdClose) {
-    CloseQuestDetailFromPane();
-    return 0;
-  }
   if (message == kWndMsgRefreshData) {
     UpdateObjectiveLines();
     return 0;
   }
-  return UIScrollWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  return UIQuestDetailPane::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
 // ---- the recommended pane ----
@@ -336,20 +337,4 @@ void UIRecommededQuestScrollWnd::Build(uint32_t questId) {
     AddChild(npc);
   }
   Invalidate();
-}
-
-void UIRecommededQuestScrollWnd::OnDraw() {
-  ClearDC(kColorKey);
-  if (m_parent) m_parent->Invalidate();
-}
-
-void UIRecommededQuestScrollWnd::OnMouseWheel(int delta) { WheelPane(*this, delta); }
-
-int64_t UIRecommededQuestScrollWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
-                                                  intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == UIRenewDetailQuestInfoWnd::kCmdClose) {
-    CloseQuestDetailFromPane();
-    return 0;
-  }
-  return UIScrollWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }

@@ -20,6 +20,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/content/renewdetailquestwnd.h"
 #include "windows/mapchat/newchatwnd.h"
@@ -212,9 +213,7 @@ int64_t UIQuestDisplay::HandleMessage(UIWindow* sender, int message, intptr_t a1
     case kWndMsgSetUp: {
       m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
       if (m_savedRect) {
-        UIWindows* windows = InstanceUIWindows();
-        CheckRectRule("UIQuestDisplay", *m_savedRect, windows ? windows->ScreenWidth() : 0,
-                      windows ? windows->ScreenHeight() : 0);
+        CheckRectRuleOnScreen("UIQuestDisplay", *m_savedRect);
         SetShow(m_savedRect->questDisplay ? 1 : 0);
       }
       return 0;

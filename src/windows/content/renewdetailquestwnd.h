@@ -42,22 +42,35 @@ class UINpcSprWnd : public UIWindow {
   int32_t m_naviY = 0;
 };
 
-// The in-progress quest's pane.
-class UIOngoingQuestScrollWnd : public UIScrollWnd {
+// What both panes share: they draw nothing of their own over the window under them, the wheel
+// scrolls them and the close command closes the quest detail.
+class UIQuestDetailPane : public UIScrollWnd {
  public:
-  static constexpr int kViewerRow = 18;
   static constexpr int kBarWidth = 9;
 
-  UIOngoingQuestScrollWnd(int width, int height) : UIScrollWnd(width, height) { m_vBarWidth = kBarWidth; }
-  void Build(uint32_t questId);
-  void UpdateObjectiveLines();
+  UIQuestDetailPane(int width, int height) : UIScrollWnd(width, height) { m_vBarWidth = kBarWidth; }
   void OnDraw() override;
   void OnMouseWheel(int delta) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
+  uint32_t QuestId() const { return m_questId; }
+
+ protected:
+  uint32_t m_questId = 0;
+};
+
+// The in-progress quest's pane.
+class UIOngoingQuestScrollWnd : public UIQuestDetailPane {
+ public:
+  static constexpr int kViewerRow = 18;
+
+  using UIQuestDetailPane::UIQuestDetailPane;
+  void Build(uint32_t questId);
+  void UpdateObjectiveLines();
+  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
   // Objective i's line: its name with the counts, the level range and "done" as the record gives.
   static std::string ObjectiveLine(const QuestInfoRecord& record, int i);
-  uint32_t QuestId() const { return m_questId; }
   const std::vector<UIStaticText*>& ObjectiveTexts() const { return m_objectives; }
   // Where the first separator stands (below the description).
   int SeparatorY() const { return m_separatorY; }
@@ -70,27 +83,16 @@ class UIOngoingQuestScrollWnd : public UIScrollWnd {
   UIStaticText* AddCaption(int x, int y, const char* text, uint32_t colour);
   void AddRewards(const QuestInfoRecord& record, int y);
 
-  uint32_t m_questId = 0;
   std::vector<UIStaticText*> m_objectives;
   int m_separatorY = 0;
   std::vector<int> m_rewardRows;
 };
 
 // The recommended quest's pane: three text blocks and the character.
-class UIRecommededQuestScrollWnd : public UIScrollWnd {
+class UIRecommededQuestScrollWnd : public UIQuestDetailPane {
  public:
-  static constexpr int kBarWidth = 9;
-
-  UIRecommededQuestScrollWnd(int width, int height) : UIScrollWnd(width, height) { m_vBarWidth = kBarWidth; }
+  using UIQuestDetailPane::UIQuestDetailPane;
   void Build(uint32_t questId);
-  void OnDraw() override;
-  void OnMouseWheel(int delta) override;
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
-
-  uint32_t QuestId() const { return m_questId; }
-
- private:
-  uint32_t m_questId = 0;
 };
 
 class UIRenewDetailQuestInfoWnd : public UIFrameWnd {

@@ -10,6 +10,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
@@ -23,12 +24,7 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 UIEditCtrl* AddEdit(UIWindow& parent, int x, int y, int width, int maxLength, int grey) {
-  auto* edit = new UIEditCtrl();
-  edit->Create(width, 16);
-  edit->Move(x, y);
-  edit->m_maxLength = maxLength;
-  edit->SetBackColor(grey, grey, grey);
-  parent.AddChild(edit);
+  UIEditCtrl* edit = wndparts::AddGreyEdit(&parent, x, y, width, 16, maxLength, grey);
   InstanceUIWindows()->SetFocus(edit);
   return edit;
 }

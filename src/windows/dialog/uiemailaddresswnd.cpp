@@ -8,6 +8,7 @@
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/editctrl.h"
+#include "ui/greyedit.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
@@ -27,13 +28,9 @@ constexpr int kEmailFontHeight = 12;
 }  // namespace
 
 void UIEmailAddressWnd::OnCreate(int width, int height) {
-  m_edit = new UIEditCtrl();
-  m_edit->Create(width - kEmailEditRoom, kEmailEditHeight);
-  m_edit->Move(kEmailEditX, kEmailEditY);
-  m_edit->m_maxLength = kMaxBytes;
+  m_edit = wndparts::AddGreyEdit(this, kEmailEditX, kEmailEditY, width - kEmailEditRoom, kEmailEditHeight, kMaxBytes,
+                                 kEmailFieldGrey);
   m_edit->m_maskChar = '*';
-  m_edit->SetBackColor(kEmailFieldGrey, kEmailFieldGrey, kEmailFieldGrey);
-  AddChild(m_edit);
   m_edit->SetText("");
   if (UIWindows* manager = InstanceUIWindows()) manager->SetFocus(m_edit);
   m_edit->SelectAll();

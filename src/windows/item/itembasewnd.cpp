@@ -166,14 +166,18 @@ void UIItemBaseWnd::ApplyGridSize(int width, int height) {
     UIFrameWnd::Resize(width, height);
     m_columns = (m_w - kLeftMargin) / kCell;
     m_rows = (m_h - kFrameHeight) / kCell;
-    if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-    if (m_scrollBar) {
-      m_scrollBar->Move(m_w - kBarWidth, kTitleHeight);
-      m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-    }
+    PlaceGripAndBar(kTitleHeight, m_h - kFrameHeight);
     UpdateScrollBar();
   }
   if (UIWindows* mgr = InstanceUIWindows()) mgr->RememberWindowRect(this);
+}
+
+void UIItemBaseWnd::PlaceGripAndBar(int barTop, int barLength) {
+  if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
+  if (m_scrollBar) {
+    m_scrollBar->Move(m_w - kBarWidth, barTop);
+    m_scrollBar->Resize(m_scrollBar->GetWidth(), barLength);
+  }
 }
 
 void UIItemBaseWnd::OnMouseWheel(int delta) {

@@ -86,6 +86,9 @@ class UIItemBaseWnd : public UIFrameWnd {
   void ResizeFromGrip(int requestedWidth, int requestedHeight);
   // The window at exactly this size, its counts of cells, grip and scroll bar following.
   void ApplyGridSize(int width, int height);
+  // After a resize: the grip into the bottom right corner, the scroll bar down the right edge from
+  // barTop, barLength long.
+  void PlaceGripAndBar(int barTop, int barLength);
   // The edge bitmaps and the background fills over a body of that height below the title bar.
   void DrawEdges(int body);
   // A list window's frame (title bar, edges, button bar of the style) and its shown records, one a

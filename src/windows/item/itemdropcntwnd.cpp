@@ -19,6 +19,7 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/draggeditem.h"
+#include "ui/greyedit.h"
 #include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
@@ -181,12 +182,8 @@ int32_t UIItemDropCntWnd::ParseAmount(const std::string& text) {
 }
 
 void UIItemDropCntWnd::OnCreate(int width, int) {
-  m_amountEdit = new UIEditCtrl();
-  m_amountEdit->Create(kAmountEditWidth, kAmountEditHeight);
-  m_amountEdit->Move(kAmountEditX, kAmountEditY);
-  m_amountEdit->m_maxLength = kAmountChars;
-  m_amountEdit->SetBackColor(kAmountEditGrey, kAmountEditGrey, kAmountEditGrey);
-  AddChild(m_amountEdit);
+  m_amountEdit = wndparts::AddGreyEdit(this, kAmountEditX, kAmountEditY, kAmountEditWidth, kAmountEditHeight,
+                                       kAmountChars, kAmountEditGrey);
   m_nameText = new UIStaticText();
   m_nameText->Create(width - kNameWidthLess, kNameHeight);
   m_nameText->Move(kNameX, kNameY);

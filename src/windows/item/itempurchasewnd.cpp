@@ -170,12 +170,7 @@ void UIItemPurchaseWnd::PlaceAfterResize() {
   PlaceChildren();
 }
 
-UIStateRecords UIItemPurchaseWnd::GetStateRecords() {
-  UIStateRecords records;
-  AddStateRecord(records, kRecordBegin);
-  AddStateRecord(records, kRecordEnd);
-  return records;
-}
+UIStateRecords UIItemPurchaseWnd::GetStateRecords() { return EmptyStateBlock(kRecordBegin, kRecordEnd); }
 
 bool UIItemPurchaseWnd::Restore(const uint8_t* bytes, size_t length) {
   if (!bytes) return false;

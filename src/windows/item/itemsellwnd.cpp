@@ -117,12 +117,8 @@ void UIItemSellWnd::Exchange() {
 }
 
 UIStateRecords UIItemSellWnd::GetStateRecords() {
+  if (!m_exchange) return EmptyStateBlock(kRecordBegin, kRecordEnd);
   UIStateRecords records;
-  if (!m_exchange) {
-    AddStateRecord(records, kRecordBegin);
-    AddStateRecord(records, kRecordEnd);
-    return records;
-  }
   AddStateRecord(records, kExchangeRecordBegin);
   AddStateInt32(records, kExchangeKindRecord, m_exchangeKind);
   AddStateRecord(records, kExchangeRecordEnd);

@@ -63,11 +63,7 @@ constexpr int kSubDefaultPlaces[storelists::kCategoryCount][2] = {{210, 50},  {6
                                                                   {210, 360}, {60, 360}, {210, 515}, {60, 515}};
 
 bool StoreRectOnScreen(const UIRectInfo& r, int minWidth, int minHeight) {
-  const UIWindows* mgr = InstanceUIWindows();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  return r.width >= minWidth && r.height >= minHeight && r.x >= 0 && r.y >= 0 && r.x + r.width <= sw &&
-         r.y + r.height <= sh;
+  return r.width >= minWidth && r.height >= minHeight && RecordOnScreen(r);
 }
 
 // Closing a category window by id unchecks its box in the storage window (whose command then
@@ -312,11 +308,7 @@ void UIItemStoreSubWnd::ResizeTo(int requestedWidth, int requestedHeight) {
   if (width != m_w || height != m_h) {
     m_firstRow = 0;
     UIFrameWnd::Resize(width, height);
-    if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-    if (m_scrollBar) {
-      m_scrollBar->Move(m_w - kBarWidth, kTitleHeight - 3);
-      m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kSubBottomRows);
-    }
+    PlaceGripAndBar(kTitleHeight - 3, m_h - kSubBottomRows);
     PlaceTitleButtons();
     m_rows = (m_h - kSubBottomRows) / kCell;
     UpdateScrollBar();

@@ -31,6 +31,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/shoplistparts.h"
 
@@ -332,17 +333,9 @@ void UIItemStoreWnd::ResizeHeight(int requested) {
 void UIItemStoreWnd::Restore(UIRectInfo* info) {
   m_savedInfo = info;
   if (!info) return;
-  const UIWindows* mgr = StoreWindows();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  const bool valid = info->width >= kDefaultWidth && info->height >= kStoreMinHeight && info->x >= 0 && info->y >= 0 &&
-                     info->x + info->width <= sw && info->y + info->height <= sh;
-  if (!valid) {
+  if (info->width < kDefaultWidth || info->height < kStoreMinHeight || !RecordOnScreen(*info)) {
     *info = UIRectInfo();
-    info->x = kStoreDefaultX;
-    info->y = kStoreDefaultY;
-    info->width = kDefaultWidth;
-    info->height = kDefaultHeight;
+    PlaceRecord(*info, kStoreDefaultX, kStoreDefaultY, kDefaultWidth, kDefaultHeight);
   }
   Move(info->x, info->y);
   HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottom, info->width, info->height, 0);
@@ -355,12 +348,7 @@ void UIItemStoreWnd::Restore(UIRectInfo* info) {
   Invalidate();
 }
 
-UIStateRecords UIItemStoreWnd::GetStateRecords() {
-  UIStateRecords records;
-  AddStateRecord(records, kRecordBegin);
-  AddStateRecord(records, kRecordEnd);
-  return records;
-}
+UIStateRecords UIItemStoreWnd::GetStateRecords() { return EmptyStateBlock(kRecordBegin, kRecordEnd); }
 
 void UIItemStoreWnd::RestoreState(const uint8_t* bytes, size_t length) {
   if (!bytes) return;

@@ -334,19 +334,12 @@ void UIItemWnd::TraceTabPlaces() const {
 void UIItemWnd::Restore(UIRectInfo* info) {
   m_savedInfo = info;
   if (!info) return;
-  const UIWindows* mgr = InstanceUIWindows();
-  const int screenWidth = mgr ? mgr->ScreenWidth() : 0;
-  const int screenHeight = mgr ? mgr->ScreenHeight() : 0;
-  const bool valid = info->x >= 0 && info->x <= screenWidth - info->width && info->y >= 0 &&
-                     info->y <= screenHeight - info->height && info->curTab >= 0 && info->curTab <= kFavoritesTab &&
+  const bool valid = RecordOnScreen(*info) && info->curTab >= 0 && info->curTab <= kFavoritesTab &&
                      info->curRadio1 <= kRestoredRadio1 && info->curRadio2 <= kRestoredRadio2 &&
                      info->curRadio3 <= kRestoredRadio3;
   if (!valid) {
     *info = UIRectInfo();
-    info->x = kInventoryDefaultX;
-    info->y = kInventoryDefaultY;
-    info->width = kInventoryDefaultWidth;
-    info->height = kInventoryDefaultHeight;
+    PlaceRecord(*info, kInventoryDefaultX, kInventoryDefaultY, kInventoryDefaultWidth, kInventoryDefaultHeight);
     info->orgHeight = kInventoryDefaultHeight;
     info->curRadio1 = kRestoredRadio1;
     info->curRadio2 = kRestoredRadio2;

@@ -43,12 +43,6 @@ constexpr int kLogChipColumn = 2, kLogChipRow = 2, kLogButtonBarStyle = 2;
 constexpr int kLogCp949 = 949;
 constexpr int kLogMsgHoverOptions = 2551, kLogMsgHover = 183;
 
-std::string LogCommas(int64_t value) {
-  char buffer[32];
-  FormatInt64WithCommas(value, buffer, sizeof buffer);
-  return buffer;
-}
-
 }  // namespace
 
 std::string UIMerchantItemLogWnd::ShownPartnerName(const std::string& name) {
@@ -112,7 +106,7 @@ void UIMerchantItemLogWnd::OnDraw() {
     DrawItemIcon(kLeftMargin + kIconInset, kLogIconY + kCell * shown, record, false, false);
     TextOut(m_w - kLogNameRightLess, y, ShownPartnerName(current->partnerName).c_str(), 0, 0, kLogFont, 0, 0);
     char value[48];
-    std::snprintf(value, sizeof value, " %10s Raru", LogCommas(record.m_price).c_str());
+    std::snprintf(value, sizeof value, " %10s Raru", Int64WithCommas(record.m_price).c_str());
     TextOut(m_w - kLogValueRightLess, y, value, 0, 0, kLogFont, 0, 0);
     TextOut(m_w - kLogTimeRightLess, y, TradeTimeText(current->tradeTime).c_str(), 0, 0, kLogFont, 0, 0);
     ++shown;
@@ -164,11 +158,7 @@ int64_t UIMerchantItemLogWnd::HandleMessage(UIWindow* sender, int message, intpt
         Resize(m_w, h);
         m_columns = 1;
         m_rows = (h - kFrameHeight) / kCell;
-        if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-        if (m_scrollBar) {
-          m_scrollBar->Move(m_w - kBarWidth, kLogScrollY);
-          m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-        }
+        PlaceGripAndBar(kLogScrollY, m_h - kFrameHeight);
         UpdateScrollBar();
       }
       if (m_buttons[0]) m_buttons[0]->Move(m_w - kLogCloseRightLess, m_h - kLogButtonBottomLess);

@@ -157,16 +157,9 @@ void UIMerchantGridBase::RefillFrom(int32_t (ItemListState::*count)() const,
 void UIMerchantGridBase::RestoreRect(UIRectInfo* info, int defaultX, int defaultY) {
   m_rectInfo = info;
   if (!info) return;
-  const UIWindows* mgr = InstanceUIWindows();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  if (info->width < kDefaultWidth || info->height < kDefaultHeight || info->x < 0 || info->y < 0 ||
-      info->x + info->width > sw || info->y + info->height > sh) {
+  if (info->width < kDefaultWidth || info->height < kDefaultHeight || !RecordOnScreen(*info)) {
     *info = UIRectInfo();
-    info->x = defaultX;
-    info->y = defaultY;
-    info->width = kDefaultWidth;
-    info->height = kDefaultHeight;
+    PlaceRecord(*info, defaultX, defaultY, kDefaultWidth, kDefaultHeight);
   }
   HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, info->width, info->height, 0);
   Move(info->x, info->y);
@@ -179,11 +172,7 @@ bool UIMerchantGridBase::ResizeGrid(int requestedWidth, int requestedHeight) {
   UIFrameWnd::Resize(width, height);
   m_columns = (m_w - kLeftMargin) / kCell;
   m_rows = (m_h - kFrameHeight) / kCell;
-  if (m_resizer) m_resizer->Move(m_w - kBarWidth, m_h - kBarWidth);
-  if (m_scrollBar) {
-    m_scrollBar->Move(m_w - kBarWidth, kCartScrollY);
-    m_scrollBar->Resize(m_scrollBar->GetWidth(), m_h - kFrameHeight);
-  }
+  PlaceGripAndBar(kCartScrollY, m_h - kFrameHeight);
   UpdateScrollBar();
   return true;
 }

@@ -154,12 +154,7 @@ void UIMerchantMirrorItemWnd::FinishDrop() {
   EndItemDrag();
 }
 
-UIStateRecords UIMerchantMirrorItemWnd::GetStateRecords() {
-  UIStateRecords records;
-  AddStateRecord(records, kRecordBegin);
-  AddStateRecord(records, kRecordEnd);
-  return records;
-}
+UIStateRecords UIMerchantMirrorItemWnd::GetStateRecords() { return EmptyStateBlock(kRecordBegin, kRecordEnd); }
 
 int64_t UIMerchantMirrorItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                                intptr_t a4) {

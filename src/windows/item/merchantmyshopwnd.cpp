@@ -58,12 +58,6 @@ constexpr uint16_t kOwnLimitRecord = 21052;
 constexpr uint32_t kOwnMsPerDay = 86400000, kOwnMsPerHour = 3600000, kOwnMsPerMinute = 60000, kOwnMsPerSecond = 1000;
 constexpr uint32_t kOwnHours = 24, kOwnSixty = 60;
 
-std::string OwnCommas(int64_t value) {
-  char buffer[32];
-  FormatInt64WithCommas(value, buffer, sizeof buffer);
-  return buffer;
-}
-
 }  // namespace
 
 // ---- the own shop ----
@@ -182,7 +176,7 @@ void UIMerchantItemMyShopWnd::SetLimit(uint32_t raru) {
   m_raruLimit = raru;
   plat::LogTrace("ui: own store %d limit %u Raru", WindowId(), raru);
   if (!m_limitText) return;
-  m_limitText->SetTextFitWidth(FormatMessageText(GetMsgString(kMsgOwnLimit), {OwnCommas(raru)}).c_str());
+  m_limitText->SetTextFitWidth(FormatMessageText(GetMsgString(kMsgOwnLimit), {Int64WithCommas(raru)}).c_str());
   m_limitText->Move(kOwnTextX, m_h - kOwnLimitBottomLess);
 }
 
@@ -194,11 +188,8 @@ void UIMerchantItemMyShopWnd::PlaceBottomChildren() {
 }
 
 UIStateRecords UIMerchantItemMyShopWnd::GetStateRecords() {
-  UIStateRecords records;
   const uint16_t* tags = kOwnRecords[m_mode == kModeBuyingStore ? 1 : 0];
-  AddStateRecord(records, tags[0]);
-  AddStateRecord(records, tags[1]);
-  return records;
+  return EmptyStateBlock(tags[0], tags[1]);
 }
 
 int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

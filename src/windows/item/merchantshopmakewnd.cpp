@@ -31,6 +31,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/draggeditem.h"
 #include "ui/forbiddenwordfilter.h"
+#include "ui/greyedit.h"
 #include "ui/skinmgr.h"
 #include "ui/uihooks.h"
 #include "ui/uimessagebox.h"
@@ -144,12 +145,6 @@ int64_t PlayerRaru() {
 
 std::string EditText(UIEditCtrl* edit) { return edit ? std::string(edit->GetText()) : std::string(); }
 
-std::string WithCommas(int64_t value) {
-  char buffer[32];
-  FormatInt64WithCommas(value, buffer, sizeof buffer);
-  return buffer;
-}
-
 // The unit of a spoken-amount text; a text that gives no positive number leaves the confirmation out
 // (said once to the log).
 int64_t SpokenUnit(int msg) {
@@ -205,12 +200,8 @@ UIEditCtrlWheel* UIMerchantShopMakeWnd::CountEdit(int row) const {
 
 void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
   m_titleText = GetMsgString(kTitleMsgs[m_mode == kModeBuyingStore ? 1 : 0]);
-  m_titleEdit = new UIEditCtrl();
-  m_titleEdit->Create(width - kTitleEditRightLess, kEditHeight);
-  m_titleEdit->Move(kTitleEditX, kTitleEditY);
-  m_titleEdit->m_maxLength = kTitleEditLength;
-  m_titleEdit->SetBackColor(kBackLight, kBackLight, kBackLight);
-  AddChild(m_titleEdit);
+  m_titleEdit = wndparts::AddGreyEdit(this, kTitleEditX, kTitleEditY, width - kTitleEditRightLess, kEditHeight,
+                                      kTitleEditLength, kBackLight);
   m_titleEdit->SetText("");
   UIWindows* mgr = InstanceUIWindows();
   if (mgr) mgr->SetFocus(m_titleEdit);
@@ -310,7 +301,7 @@ void UIMerchantShopMakeWnd::OnDraw() {
     const int x = m_w - (m_mode == kModeBuyingStore ? kBuyingLabelRightLess : kVendingLabelRightLess);
     TextOut(x, y, label, 0, 0, kShopMakeFont, 0, 0);
     const auto [colour, second] = GetNumberColor(shown);
-    const std::string number = WithCommas(shown);
+    const std::string number = Int64WithCommas(shown);
     const int after = x + GetTextWidth(label, 0, 0, kShopMakeFont, 0);
     TextOut(after, y, number.c_str(), 0, 0, kShopMakeFont, static_cast<uint32_t>(colour), second >= 0 ? 1 : 0);
   }
@@ -345,7 +336,7 @@ void UIMerchantShopMakeWnd::DrawRowLabels(int y) {
 
 // The buying store's Raru, limit and weight lines and its fee note.
 void UIMerchantShopMakeWnd::DrawBuyingFooter(int barHeight) {
-  const std::string raru = WithCommas(PlayerRaru()) + " Raru";
+  const std::string raru = Int64WithCommas(PlayerRaru()) + " Raru";
   const int raruY = m_h - 2 * barHeight + kBottomTextAbove;
   TextOut(kBottomTextX, raruY, GetMsgString(kMsgRaruHead), 0, 0, kShopMakeFont, 0, 0);
   TextOutRight(kRaruRight, raruY, raru.c_str(), 0, 0, kShopMakeFont, 0, 0);
@@ -461,7 +452,7 @@ void UIMerchantShopMakeWnd::ShowNumberIn(UIEditCtrlWheel* edit, int64_t value) {
   const auto [colour, second] = GetNumberColor(value);
   edit->SetTextColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                      static_cast<int>((colour >> 16) & 0xFF), second);
-  edit->SetText(WithCommas(value).c_str());
+  edit->SetText(Int64WithCommas(value).c_str());
 }
 
 void UIMerchantShopMakeWnd::ResetPriceEdit(UIEditCtrlWheel* edit) {
@@ -937,20 +928,21 @@ void UIMerchantShopMakeWnd::PrintList(bool buying) {
     good.GetTableName(name);
     if (buying) {
       const int64_t price = good.m_price >= kShownBuyingPriceCap ? kMaxBuyingPrice : good.m_price;
-      const std::string amount = good.m_count >= kShownBuyingAmountCap ? "9,999" : WithCommas(good.m_count);
-      ChatLine(FormatMessageText(GetMsgString(kMsgBuyLine), {name, WithCommas(price), amount}), kListLineColour);
+      const std::string amount = good.m_count >= kShownBuyingAmountCap ? "9,999" : Int64WithCommas(good.m_count);
+      ChatLine(FormatMessageText(GetMsgString(kMsgBuyLine), {name, Int64WithCommas(price), amount}), kListLineColour);
     } else {
       std::string item;
       if (good.m_refine != 0) item = "+" + std::to_string(good.m_refine) + " ";
       std::string slots;
       good.FormatSlotCount(slots);
       item += name + slots;
-      const std::string price = p > kHighPrice ? "1,000,000,000" : WithCommas(p);
+      const std::string price = p > kHighPrice ? "1,000,000,000" : Int64WithCommas(p);
       ChatLine("    " + item + "  :  " + price + "  Raru", kListLineColour);
     }
-    ChatLine("Commission : 1 EA = " + WithCommas(CommissionOn(buying ? good.m_price : p)) + " Raru", kListLineColour);
+    ChatLine("Commission : 1 EA = " + Int64WithCommas(CommissionOn(buying ? good.m_price : p)) + " Raru",
+             kListLineColour);
   }
-  ChatLine("                                          Current Raru : " + WithCommas(PlayerRaru()) + " Z",
+  ChatLine("                                          Current Raru : " + Int64WithCommas(PlayerRaru()) + " Z",
            kListRaruColour);
   ChatLine("============================ ============================", kListFrameColour);
 }
@@ -962,10 +954,7 @@ void UIMerchantShopMakeWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantShopMakeWnd::GetStateRecords() {
   const uint16_t* tags = m_mode == kModeBuyingStore ? kRecordsBuying : kRecordsVending;
-  UIStateRecords records;
-  AddStateRecord(records, tags[0]);
-  AddStateRecord(records, tags[1]);
-  return records;
+  return EmptyStateBlock(tags[0], tags[1]);
 }
 
 void UIMerchantShopMakeWnd::Restore(const uint8_t* bytes, size_t length) {
@@ -1002,17 +991,10 @@ int64_t UIMerchantShopMakeWnd::HandleMessage(UIWindow* sender, int message, intp
     case kWndMsgSetUp: {
       m_rectInfo = reinterpret_cast<UIRectInfo*>(a1);
       if (!m_rectInfo) return 0;
-      const UIWindows* mgr = InstanceUIWindows();
-      const int sw = mgr ? mgr->ScreenWidth() : 0;
-      const int sh = mgr ? mgr->ScreenHeight() : 0;
       UIRectInfo& r = *m_rectInfo;
-      if (r.width != kSavedWidth || r.height != kSavedHeight || r.x < 0 || r.y < 0 || r.x + r.width > sw ||
-          r.y + r.height > sh) {
+      if (r.width != kSavedWidth || r.height != kSavedHeight || !RecordOnScreen(r)) {
         r = UIRectInfo();
-        r.x = 0;
-        r.y = kSavedDefaultY;
-        r.width = kSavedWidth;
-        r.height = kSavedHeight;
+        PlaceRecord(r, 0, kSavedDefaultY, kSavedWidth, kSavedHeight);
       }
       Move(r.x, r.y);
       return 0;

@@ -73,12 +73,6 @@ constexpr int kConfirmTitleWidth = 100, kConfirmLineWidth = 200, kConfirmLineX =
 constexpr int kConfirmLine1Y = 20, kConfirmTotalY = 40, kConfirmLine3Y = 60;
 constexpr int kVendorButtonBarStyle = 2;
 
-std::string VendorCommas(int64_t value) {
-  char buffer[32];
-  FormatInt64WithCommas(value, buffer, sizeof buffer);
-  return buffer;
-}
-
 constexpr int kMsgStockOptions = 2600, kMsgPickedPieces = 588;
 constexpr int kVendorIconCell = 32, kVendorIconLeft = 40, kVendorIconTop = 17;
 constexpr int kVendorRowBalloonX = 70, kVendorRowBalloonY = 25;
@@ -145,19 +139,9 @@ void VendorRightPress(UIWindow& from, const CItemRecord& record, int32_t dragKin
   }
 }
 
-bool OffScreen(const UIRectInfo& r) {
-  const UIWindows* mgr = InstanceUIWindows();
-  const int sw = mgr ? mgr->ScreenWidth() : 0;
-  const int sh = mgr ? mgr->ScreenHeight() : 0;
-  return r.x < 0 || r.y < 0 || r.x + r.width > sw || r.y + r.height > sh;
-}
-
 void ResetRect(UIRectInfo& r, int x, int y, int width, int height) {
   r = UIRectInfo();
-  r.x = x;
-  r.y = y;
-  r.width = width;
-  r.height = height;
+  PlaceRecord(r, x, y, width, height);
 }
 
 int VendorScreenHeight() {
@@ -255,7 +239,7 @@ void UIMerchantItemShopWnd::ResizeFromRect(int width, int height) {
 void UIMerchantItemShopWnd::OnDraw() {
   const char* head = GetMsgString(m_mode == kModeBuyingStore ? kMsgBuyingTitle : kMsgVendingTitle);
   const bool open = DrawListRows(kVendorButtonBarStyle, kVendorIconY, [this](const CItemRecord& record, int y0) {
-    const std::string price = " " + VendorCommas(record.m_price) + " Z";
+    const std::string price = " " + Int64WithCommas(record.m_price) + " Z";
     TextOutRight(m_w - kPriceRightLess, y0 + kVendorRowTextY, price.c_str(), 0, 0, kVendorFont, 0, 0);
     DrawItemName(kLeftMargin + kVendorNameX, y0 + kVendorRowTextY, m_w / 2, record, kVendorFont);
   });
@@ -294,7 +278,7 @@ std::string VendorStockBalloonText(const CItemRecord& record) {
 
 std::string VendorPickedBalloonText(const CItemRecord& record) {
   return record.GetDisplayName() + " " + std::to_string(record.m_count) + " " + GetMsgString(kMsgPickedPieces) + " " +
-         VendorCommas(record.m_price2) + " Raru";
+         Int64WithCommas(record.m_price2) + " Raru";
 }
 
 void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {
@@ -361,7 +345,7 @@ int64_t UIMerchantItemShopWnd::HandleMessage(UIWindow* sender, int message, intp
       if (!m_rectInfo) return 0;
       UIRectInfo& r = *m_rectInfo;
       const int least = m_mode == kModeBuyingStore ? kBuyingStoreWidth : kVendorWidth;
-      if (r.width < least || r.height < kVendorHeight || OffScreen(r)) {
+      if (r.width < least || r.height < kVendorHeight || !RecordOnScreen(r)) {
         ResetRect(r, 0, kVendorResetY, least, kVendorResetHeight);
       }
       HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, r.width, r.height, 0);
@@ -373,7 +357,7 @@ int64_t UIMerchantItemShopWnd::HandleMessage(UIWindow* sender, int message, intp
       m_raruLimit = static_cast<uint32_t>(a1);
       if (m_limitText) {
         m_limitText->SetTextFitWidth(
-            FormatMessageText(GetMsgString(kMsgLimitLine), {VendorCommas(m_raruLimit)}).c_str());
+            FormatMessageText(GetMsgString(kMsgLimitLine), {Int64WithCommas(m_raruLimit)}).c_str());
         m_limitText->Move(kVendorTextX, m_h - kVendorTextBottomLess);
       }
       return 0;
@@ -430,7 +414,7 @@ void UIMerchantItemPurchaseWnd::Refresh() {
       m_items.push_back(record);
     }
   }
-  if (m_totalText) m_totalText->SetTextFitWidth(("Total : " + VendorCommas(total) + " Raru").c_str());
+  if (m_totalText) m_totalText->SetTextFitWidth(("Total : " + Int64WithCommas(total) + " Raru").c_str());
   m_rows = GrowingListRows(static_cast<int32_t>(m_items.size()), m_extraHeight, VendorScreenHeight());
   Resize(m_w, kCell * m_rows + m_extraHeight);
   for (int i = 0; i < 2; ++i) {
@@ -443,7 +427,7 @@ void UIMerchantItemPurchaseWnd::Refresh() {
 void UIMerchantItemPurchaseWnd::OnDraw() {
   DrawListRows(kVendorButtonBarStyle, kVendorIconY, [this](const CItemRecord& record, int y0) {
     DrawItemName(kLeftMargin + kVendorNameX, y0 + kVendorRowTextY, m_w / 3, record, kVendorFont);
-    const std::string price = " " + VendorCommas(record.m_price) + " Raru";
+    const std::string price = " " + Int64WithCommas(record.m_price) + " Raru";
     TextOutRight(m_w - kPriceRightLess, y0 + kVendorRowTextY, price.c_str(), 0, 0, kVendorFont, 0, 0);
   });
 }
@@ -586,11 +570,8 @@ void UIMerchantItemPurchaseWnd::Trade() {
 void UIMerchantItemPurchaseWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
 UIStateRecords UIMerchantItemPurchaseWnd::GetStateRecords() {
-  UIStateRecords records;
   const uint16_t* tags = kPurchaseRecords[m_mode == kModeSell ? 1 : 0];
-  AddStateRecord(records, tags[0]);
-  AddStateRecord(records, tags[1]);
-  return records;
+  return EmptyStateBlock(tags[0], tags[1]);
 }
 
 int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
@@ -627,7 +608,7 @@ int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, 
       m_rectInfo = reinterpret_cast<UIRectInfo*>(a1);
       if (!m_rectInfo) return 0;
       UIRectInfo& r = *m_rectInfo;
-      if (r.width < kVendorWidth || r.height < kVendorHeight || OffScreen(r)) {
+      if (r.width < kVendorWidth || r.height < kVendorHeight || !RecordOnScreen(r)) {
         ResetRect(r, kPurchaseResetX, kPurchaseResetY, kVendorWidth, kPurchaseResetHeight);
       }
       HandleMessage(nullptr, kWndMsgResize, UIResizer::kEdgeBottomRight, r.width, r.height, 0);
@@ -684,7 +665,7 @@ void UIMerchantItemPurchaseMSGWnd::SetPurchase(uint32_t vendorId, uint32_t shopI
       if (record.m_index != 0) total += static_cast<int64_t>(record.m_count) * record.m_price;
     }
   }
-  if (m_totalLine) m_totalLine->SetText((VendorCommas(total) + GetMsgString(kMsgConfirmTotal)).c_str(), 0);
+  if (m_totalLine) m_totalLine->SetText((Int64WithCommas(total) + GetMsgString(kMsgConfirmTotal)).c_str(), 0);
   Invalidate();
 }
 

@@ -36,11 +36,6 @@ std::string RefiningBitmapName(const std::string& name) { return std::string(kUI
 // The pressed look moves every text one pixel down.
 int RefinePressedShift(const UIButton& button) { return button.GetState() == UIButton::kStatePressed ? 1 : 0; }
 
-std::string RefineCostText(uint32_t cost) {
-  char digits[32];
-  return FormatInt64WithCommas(static_cast<int64_t>(cost), digits, sizeof(digits));
-}
-
 // The normal and hover states share the first bitmap; the button takes the largest size.
 void LoadRefineLookBitmaps(UIBitmapButton& button, const std::string& prefix) {
   button.m_bitmapWidth = 0;
@@ -81,7 +76,7 @@ void UIRefining_BtnRefining::OnDraw() {
   TextOut((m_w - width) / 2, 11 + shift, label, 0, 0, 12, m_disabled ? kRefineLabelDisabled : kRefineLabelBrown,
           kRefineControlBold);
   if (!m_disabled)
-    TextOutRight(83, 28 + shift, RefineCostText(m_cost).c_str(), 0, 0, 12, kRefineFigureWhite, kRefineControlBold);
+    TextOutRight(83, 28 + shift, Int64WithCommas(m_cost).c_str(), 0, 0, 12, kRefineFigureWhite, kRefineControlBold);
 }
 
 void UIRefining_BtnReturn::SetSuccess(bool success) {
@@ -123,7 +118,7 @@ void UIRefining_BtnAgain::OnDraw() {
                   kRefineControlBold);
   const std::string chance = FormatMessageText(GetMsgString(kRefineMsgAgainChance), {static_cast<int32_t>(m_chance)});
   TextOutCentered(0, 22 + shift, chance.c_str(), m_w, 0, 11, 0, 0);
-  TextOutCentered(0, 38 + shift, RefineCostText(m_cost).c_str(), m_w, 0, 11, kRefineFigureWhite, kRefineControlBold);
+  TextOutCentered(0, 38 + shift, Int64WithCommas(m_cost).c_str(), m_w, 0, 11, kRefineFigureWhite, kRefineControlBold);
 }
 
 void UIRefining_Notice::ShowText(const std::string& text, uint32_t durationMs, bool alert) {

@@ -14,6 +14,7 @@
 #include "data/msgstringtable.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 #include "windows/item/itembasewnd.h"
 
 namespace shoplist {
@@ -63,16 +64,8 @@ int GripHeight(int requested) {
 }
 
 void FixSavedRect(UIRectInfo& rect, int x, int y, int width, int height) {
-  const UIWindows* mgr = InstanceUIWindows();
-  const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
-  const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
-  const bool onScreen = rect.x >= 0 && rect.y >= 0 && static_cast<int64_t>(rect.x) + rect.width <= screenWidth &&
-                        static_cast<int64_t>(rect.y) + rect.height <= screenHeight;
-  if (rect.width >= UIItemBaseWnd::kMidGripWidth && rect.height >= kMinHeight && onScreen) return;
-  rect.x = x;
-  rect.y = y;
-  rect.width = width;
-  rect.height = height;
+  if (rect.width >= UIItemBaseWnd::kMidGripWidth && rect.height >= kMinHeight && RecordOnScreen(rect)) return;
+  PlaceRecord(rect, x, y, width, height);
 }
 
 std::string CurrencyMark(bool cashMode) {

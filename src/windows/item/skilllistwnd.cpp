@@ -270,16 +270,8 @@ void UISkillListWnd::ResizeSnapped(int width, int height) {
 void UISkillListWnd::TakeSavedRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  const UIWindows* mgr = InstanceUIWindows();
-  const int64_t screenWidth = mgr ? mgr->ScreenWidth() : 0;
-  const int64_t screenHeight = mgr ? mgr->ScreenHeight() : 0;
-  const bool onScreen = rect->x >= 0 && rect->y >= 0 && static_cast<int64_t>(rect->x) + rect->width <= screenWidth &&
-                        static_cast<int64_t>(rect->y) + rect->height <= screenHeight;
-  if (rect->width < kSkillMinWidth || rect->height < kSkillMinHeight || !onScreen) {
-    rect->x = kSkillSavedX;
-    rect->y = kSkillSavedY;
-    rect->width = kSkillMinWidth;
-    rect->height = kSkillSavedHeight;
+  if (rect->width < kSkillMinWidth || rect->height < kSkillMinHeight || !RecordOnScreen(*rect)) {
+    PlaceRecord(*rect, kSkillSavedX, kSkillSavedY, kSkillMinWidth, kSkillSavedHeight);
   }
   Move(rect->x, rect->y);
   HandleMessage(this, kWndMsgResize, UIResizer::kEdgeBottom, rect->width, rect->height, 0);

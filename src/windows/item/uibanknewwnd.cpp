@@ -14,6 +14,7 @@
 #include "network/packetids.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/editctrl.h"
+#include "ui/greyedit.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
@@ -113,15 +114,10 @@ void UIBank_NewWnd::OnCreate(int, int) {
   for (const BankButton& b : kBankButtons) {
     AddSkinButton(b.id, b.x, b.y, b.name, b.tipMessage ? GetMsgString(b.tipMessage) : b.tip);
   }
-  m_amount = new UIEditCtrl();
-  m_amount->Create(99, 17);
-  m_amount->Move(78, 90);
-  m_amount->m_maxLength = 10;
-  m_amount->SetBackColor(247, 247, 247);
+  m_amount = wndparts::AddGreyEdit(this, 78, 90, 99, 17, 10, 247);
   m_amount->SetBorderColor(198, 198, 198);
   m_amount->m_frameless = 0;
   m_amount->m_topMargin = 1;
-  AddChild(m_amount);
   InstanceUIWindows()->SetFocus(m_amount);
 }
 

@@ -54,15 +54,7 @@ void CUICollectionSystemWnd::OnDraw() {
   const auto* sprite = cache ? dynamic_cast<const CSprRes*>(cache->GetRes(kSprName)) : nullptr;
   if (!act || !sprite) return;
   // The clips' places are offsets from the window's middle.
-  const CActFrame& motion = act->GetMotion(m_action, m_frame);
-  for (int i = 0; i < motion.GetLayerCount(); ++i) {
-    const CSpriteLayer& clip = motion.GetSprClip(i);
-    if (clip.m_sprIndex == -1) continue;
-    const SprImg* image = sprite->GetSprite(clip.m_sprType, clip.m_sprIndex);
-    if (!image) continue;
-    BlitSpriteImage(m_dc, m_w / 2 + clip.m_x, m_h / 2 + clip.m_y, *image, clip.m_sprType, sprite->m_pal,
-                    clip.m_flags != 0);
-  }
+  BlitMotionClips(m_dc, m_w / 2, m_h / 2, act->GetMotion(m_action, m_frame), *sprite);
   Step(act->GetMotionCount(m_action), plat::Clock().Milliseconds());
 }
 

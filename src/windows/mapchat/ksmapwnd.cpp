@@ -19,6 +19,7 @@
 #include "ui/controls/combobox.h"
 #include "ui/controls/editctrl.h"
 #include "ui/controls/uibutton.h"
+#include "ui/greyedit.h"
 #include "ui/uipath.h"
 #include "ui/uistate.h"
 #include "ui/uiwindowfactory.h"
@@ -185,16 +186,12 @@ void UIKsMapWnd::OnCreate(int width, int height) {
   m_listButton =
       AddWorldMapButton(*this, kListButtonId, kWorldMapParked, kWorldMapParked,
                         {{"scroll0down.bmp", "scroll0down.bmp", "scroll0down.bmp"}}, GetMsgString(kMsgListTip));
-  m_searchField = new UIEditCtrl();
-  m_searchField->Create(kSearchFieldWidth, kComboHeight);
-  m_searchField->Move(kWorldMapParked, kWorldMapParked);
-  m_searchField->m_maxLength = kSearchFieldMaxLength;
+  m_searchField = wndparts::AddGreyEdit(this, kWorldMapParked, kWorldMapParked, kSearchFieldWidth, kComboHeight,
+                                        kSearchFieldMaxLength, 232);
   m_searchField->m_frameless = 0;
-  m_searchField->SetBackColor(232, 232, 232);
   m_searchField->SetBorderColor(200, 100, 100);
   m_searchField->m_tooltip = GetMsgString(kMsgSearchFieldTip);
   m_searchField->m_disabled = ShellState.ReplayPlaybackActive ? 1 : 0;
-  AddChild(m_searchField);
   LayoutSearchBar();
   RebuildPartyMarkers();
 }

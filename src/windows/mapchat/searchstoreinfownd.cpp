@@ -26,6 +26,7 @@
 #include "ui/controls/radiobtn.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uitextbutton.h"
+#include "ui/greyedit.h"
 #include "ui/uistate.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
@@ -126,15 +127,11 @@ int32_t SearchBalloonCellOf(int value) {
 }
 
 UIEditCtrl* AddSearchEdit(UIWindow& parent, int x, bool enabled) {
-  auto* edit = new UIEditCtrl();
-  edit->Create(kSearchEditWidth, kSearchEditHeight);
-  edit->Move(x, kSearchEditY);
-  edit->m_maxLength = kSearchEditChars;
+  UIEditCtrl* edit =
+      wndparts::AddGreyEdit(&parent, x, kSearchEditY, kSearchEditWidth, kSearchEditHeight, kSearchEditChars, 232);
   edit->m_frameless = 0;
-  edit->SetBackColor(232, 232, 232);
   edit->SetBorderColor(192, 192, 192);
   edit->m_disabled = enabled ? 0 : 1;
-  parent.AddChild(edit);
   return edit;
 }
 

@@ -34,6 +34,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 #include "windows/mapchat/bookingrequests.h"
 
 REGISTER_WINDOW(UISeekPartyWnd::kWindowId, UISeekPartyWnd);
@@ -76,15 +77,8 @@ UIBitmapButton* AddBookingButton(UIWindow* parent, const char* name, int32_t id,
 // in that size); the window goes to the record's place, keeping its size.
 void PlaceByBookingRect(UIWindow& window, UIRectInfo* record, int width, int height) {
   if (!record) return;
-  UIWindows* manager = InstanceUIWindows();
-  const int screenWidth = manager ? manager->ScreenWidth() : 0, screenHeight = manager ? manager->ScreenHeight() : 0;
-  const bool valid = record->width >= width && record->height >= height && record->x >= 0 && record->y >= 0 &&
-                     record->x + record->width <= screenWidth && record->y + record->height <= screenHeight;
-  if (!valid) {
-    record->x = kBookingDefaultX;
-    record->y = kBookingDefaultY;
-    record->width = width;
-    record->height = height;
+  if (record->width < width || record->height < height || !RecordOnScreen(*record)) {
+    PlaceRecord(*record, kBookingDefaultX, kBookingDefaultY, width, height);
   }
   window.Move(record->x, record->y);
 }

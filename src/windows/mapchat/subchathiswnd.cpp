@@ -322,9 +322,7 @@ void UISubChatHisWnd::RenumberAll() {
 void UISubChatHisWnd::TakeSavedRect(UIRectInfo* record) {
   m_savedRect = record;
   if (!record) return;
-  UIWindowMgr* manager = InstanceUIWindowMgr();
-  CheckRectRule("UISubChatHisWnd", *record, manager->ScreenWidth(), manager->ScreenHeight(),
-                m_id == kWindowIdSubChatBt ? 1 : 0);
+  CheckRectRuleOnScreen("UISubChatHisWnd", *record, m_id == kWindowIdSubChatBt ? 1 : 0);
   Move(record->x, record->y);
   Resize(record->width, record->height);
 }

@@ -510,8 +510,7 @@ int64_t UIGraphicSettingWnd::HandleMessage(UIWindow* sender, int message, intptr
       m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
       if (!m_savedRect) return 0;
       // The record's rule wants exactly 400 x 350 on the screen, else (200, 200).
-      CheckRectRule("UIGraphicSettingWnd", *m_savedRect, windows ? windows->ScreenWidth() : 0,
-                    windows ? windows->ScreenHeight() : 0);
+      CheckRectRuleOnScreen("UIGraphicSettingWnd", *m_savedRect);
       Move(m_savedRect->x, m_savedRect->y);
       return 0;
     default: break;

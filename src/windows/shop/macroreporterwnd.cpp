@@ -96,11 +96,7 @@ std::string ReporterText(int id) {
 }
 
 // A record that does not fit the screen takes the window's default size and place.
-void ReporterCheckRecord(UIRectInfo& record) {
-  const UIWindows* windows = InstanceUIWindows();
-  const int w = windows ? windows->ScreenWidth() : 0, h = windows ? windows->ScreenHeight() : 0;
-  CheckRectRule("UIMacroReporterWnd", record, w, h);
-}
+void ReporterCheckRecord(UIRectInfo& record) { CheckRectRuleOnScreen("UIMacroReporterWnd", record); }
 
 }  // namespace
 

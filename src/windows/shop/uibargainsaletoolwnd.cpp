@@ -15,6 +15,7 @@
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
+#include "ui/greyedit.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
@@ -94,14 +95,10 @@ std::tm LocalFields(int64_t seconds) {
 void UIBargainSaleToolWnd::OnCreate(int width, int height) {
   AddCloseButton("", 0);
   for (int i = 0; i < kBoxCount; ++i) {
-    auto* box = new UIEditCtrl();
-    box->Create(kSaleBoxes[i].width, 17);
-    box->Move(kSaleBoxes[i].x, kSaleBoxes[i].y);
-    box->m_maxLength = kBoxBytes;
-    box->SetBackColor(kSaleBoxGrey, kSaleBoxGrey, kSaleBoxGrey);
+    UIEditCtrl* box =
+        wndparts::AddGreyEdit(this, kSaleBoxes[i].x, kSaleBoxes[i].y, kSaleBoxes[i].width, 17, kBoxBytes, kSaleBoxGrey);
     box->m_frameless = i == kName ? 0 : 1;
     box->m_disabled = i == kName ? 0 : 1;
-    AddChild(box);
     m_boxes[static_cast<size_t>(i)] = box;
   }
   m_itemNumber = new UIStaticText();

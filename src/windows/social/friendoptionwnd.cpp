@@ -82,9 +82,7 @@ int64_t UIFriendOptionWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   if (message == kWndMsgSetUp) {
     m_savedRect = reinterpret_cast<UIRectInfo*>(a1);
     if (m_savedRect) {
-      UIWindows* windows = InstanceUIWindows();
-      CheckRectRule("UIFriendOptionWnd", *m_savedRect, windows ? windows->ScreenWidth() : 0,
-                    windows ? windows->ScreenHeight() : 0);
+      CheckRectRuleOnScreen("UIFriendOptionWnd", *m_savedRect);
       Move(m_savedRect->x, m_savedRect->y);
     }
     return 0;

@@ -157,8 +157,7 @@ int64_t UIGuildHelperWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
 void UIGuildHelperWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindows* windows = InstanceUIWindows();
-  CheckRectRule(kRecordClass, *record, windows ? windows->ScreenWidth() : 0, windows ? windows->ScreenHeight() : 0);
+  CheckRectRuleOnScreen(kRecordClass, *record);
   HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
   Move(record->x, record->y);
 }

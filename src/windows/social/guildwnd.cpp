@@ -12,6 +12,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
+#include "ui/windowrectrecord.h"
 
 namespace {
 
@@ -128,8 +129,7 @@ int64_t UIGuildWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
 void UIGuildWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindows* manager = InstanceUIWindows();
-  CheckRectRule("UIGuildWnd", *record, manager->ScreenWidth(), manager->ScreenHeight());
+  CheckRectRuleOnScreen("UIGuildWnd", *record);
   Move(record->x, record->y);
 }
 

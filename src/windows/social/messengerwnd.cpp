@@ -29,6 +29,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowrectrecord.h"
 #include "windows/social/messengerstate.h"
 #include "windows/social/minipartydragwnd.h"
 
@@ -451,9 +452,7 @@ void UIMessengerGroupWnd::OnResize(int32_t edge, int width, int height) {
 void UIMessengerGroupWnd::OnSetUp(UIRectInfo* record) {
   m_savedRect = record;
   if (!record) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  CheckRectRule("UIMessengerGroupWnd", *record, windows ? windows->ScreenWidth() : 0,
-                windows ? windows->ScreenHeight() : 0);
+  CheckRectRuleOnScreen("UIMessengerGroupWnd", *record);
   m_sizeMode = record->sizeMode == 1 ? 1 : 0;
   OnResize(UIResizer::kEdgeBottomRight, record->width, record->height);
   Move(record->x, record->y);

@@ -195,8 +195,7 @@ void UIEntryQueueWnd::SaveLayout() { SaveWindowRect(m_record, *this); }
 void UIEntryQueueWnd::TakeRecord(UIRectInfo* record) {
   m_record = record;
   if (!record) return;
-  const UIWindows* manager = InstanceUIWindows();
-  CheckRectRule("UIEntryQueueWnd", *record, manager->ScreenWidth(), manager->ScreenHeight());
+  CheckRectRuleOnScreen("UIEntryQueueWnd", *record);
   Move(record->x, record->y);
 }
 

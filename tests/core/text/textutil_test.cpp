@@ -96,9 +96,13 @@ TEST(TextUtil, CommaFormatting) {
     char buffer[32];
     EXPECT_STREQ(FormatNumberWithCommas(static_cast<int32_t>(c.value), buffer), c.text);
     EXPECT_STREQ(FormatInt64WithCommas(c.value, buffer, sizeof(buffer)), c.text);
+    EXPECT_EQ(Int64WithCommas(c.value), c.text);
   }
   char buffer[32];
   EXPECT_STREQ(FormatInt64WithCommas(-9223372036854775807LL - 1, buffer, sizeof(buffer)), "-9,223,372,036,854,775,808");
+  // The string form holds the longest text whole.
+  EXPECT_EQ(Int64WithCommas(-9223372036854775807LL - 1), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(Int64WithCommas(9876543210LL), "9,876,543,210");
 }
 
 struct DigitsCase {
