@@ -388,6 +388,9 @@ FuzzProcessState& ProcessStateForInput() {
   FuzzProcessState& process = ProcessState();
   process.clock.Set(kFuzzStartMs);
   process.clock.SetUnixTimeMs(kFuzzStartUnixMs);
+  // The window manager as a new process has it: the positions it keeps of closed windows, the
+  // order it raises them in, the chat's height.
+  InstanceUIWindowMgr()->Reset();
   // The replay manager keeps the last packet of some ids and the time it was made at.
   CSingleton<CReplayMgr>::DestroyInstance();
   if (!CSingleton<CReplayMgr>::CreateInstance()) __builtin_trap();
