@@ -7,11 +7,12 @@
 // on the recording renderer; after the pass and at the end every shown window is drawn too: what the
 // packets put into positions, paths, sizes, the camera, the counts and the gauges reaches the
 // drawing's conversions.
-// The renderer, the grid, the sprites and the client context's starting state are made once; each
-// input starts from that state: the context's session parts are put back, every window of the last
-// input goes (the chat's too: its lines would reach the next input), and the mode, its world and
-// its camera are made anew. The first byte chooses a few flags (the raw account id skip, the
-// player's pet and mercenary ids), the rest arrives from the server.
+// The renderer, the grid, the sprites and the starting state of the client context and of the
+// process-wide states are made once; each input starts from that state: those states are put back,
+// the clock is set back, the window manager and the replay manager start as in a new process (every
+// window of the last input goes, the chat's too: its lines would reach the next input), and the
+// mode, its world and its camera are made anew. The first byte chooses a few flags (the raw account
+// id skip, the player's pet and mercenary ids), the rest arrives from the server.
 // With KES_FUZZ_PICTURES set, every input ends by presenting its last frame and writes the digest of
 // what each frame drew (scripts/fuzz-reset-check.sh compares an input run alone with the same input
 // run after others: a state left over from one input into the next shows as another picture).
@@ -360,8 +361,8 @@ using FuzzProcessStates =
                   CompanionExtras, CompanionNotices, StoreSearchState, GuildRights, ScreenState, GuildList,
                   MinimapValues, GuildInfo, OwnPlayer>;
 
-// What is made once for the process: the clock, the quiet boxes, the renderer, and the context's
-// starting state, taken before the first input changed it.
+// What is made once for the process: the clock, the quiet boxes, the renderer, and the starting
+// state of the context and the process-wide states, taken before the first input changed them.
 struct FuzzProcessState {
   // The renderer is made before the starting states are taken: making it sets some of them.
   static bool MakeOnce(plat::FakeClock& clock) {
