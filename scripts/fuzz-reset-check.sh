@@ -29,8 +29,8 @@ alone >"$work/alone"
 alone >"$work/again"
 count=$(wc -l <"$work/alone")
 [ "$count" -gt 0 ] || { echo "fuzz-reset-check: no digests written" >&2; exit 1; }
-# A seed that draws otherwise in two fresh processes depends on more than its input (the process's
-# addresses, say): it is listed, but no reset can make it agree.
+# A seed that draws otherwise in two fresh processes depends on more than its input (the captcha
+# window shows the process's own scratch folder, say): it is listed, but no reset can make it agree.
 join "$work/alone" "$work/again" | awk '$2 != $4 || $3 != $5 {print $1}' >"$work/unsteady"
 if [ -s "$work/unsteady" ]; then
   echo "fuzz-reset-check: these seeds draw otherwise in two fresh processes (left out):"
