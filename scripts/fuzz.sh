@@ -45,10 +45,13 @@ run_one() {
   work=$(mktemp -d)
   mkdir -p "$work/corpus"
   if [ -d "tests/fuzz/seeds/$name" ]; then cp -a "tests/fuzz/seeds/$name/." "$work/corpus/"; fi
+  # A target's own libFuzzer options, one a line, in tests/fuzz/<name>.options.
+  local options=()
+  if [ -f "tests/fuzz/$name.options" ]; then mapfile -t options < <(grep -v '^#' "tests/fuzz/$name.options"); fi
   # An absolute place for a crash's input: a target may be in a scratch folder of its own then.
   if (cd "$work" && "$OLDPWD/$exe" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$work/" \
-        -print_final_stats=0 -seed="$FUZZ_SEED" corpus >"$work/log" 2>&1); then
+        -print_final_stats=0 -seed="$FUZZ_SEED" "${options[@]}" corpus >"$work/log" 2>&1); then
     echo "fuzz $name: ok"
     rm -rf "$work"
   else

@@ -9,8 +9,13 @@
 #include "core/math3d.h"
 #include "platform/gfx_recording.h"
 
-inline CFrameRenderer* FuzzFrameRenderer() {
+inline gfx::RecordingDevice& FuzzRecordingDevice() {
   static gfx::RecordingDevice device;
+  return device;
+}
+
+inline CFrameRenderer* FuzzFrameRenderer() {
+  static gfx::RecordingDevice& device = FuzzRecordingDevice();
   static const bool made = [] {
     device.keepVertices = false;
     gfx::SetDevice(&device);

@@ -7,47 +7,104 @@
 // on the recording renderer; after the pass and at the end every shown window is drawn too: what the
 // packets put into positions, paths, sizes, the camera, the counts and the gauges reaches the
 // drawing's conversions.
-// The renderer, the grid and the sprites are made once; the windows an input opened are removed
-// after it, so that an input costs its own packets and frames only. The first byte chooses a few
-// flags (the raw account id skip, the player's pet and mercenary ids), the rest arrives from the
-// server.
+// The renderer, the grid, the sprites and the starting state of the client context and of the
+// process-wide states are made once; each input starts from that state: those states are put back,
+// the clock is set back, the window manager and the replay manager start as in a new process (every
+// window of the last input goes, the chat's too: its lines would reach the next input), and the
+// mode, its world and its camera are made anew. The first byte chooses a few flags (the raw account
+// id skip, the player's pet and mercenary ids), the rest arrives from the server.
+// With KES_FUZZ_PICTURES set, every input ends by presenting its last frame and writes the digest of
+// what each frame drew (scripts/fuzz-reset-check.sh compares an input run alone with the same input
+// run after others: a state left over from one input into the next shows as another picture).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "3dlib/renderoptions.h"
+#include "actors/actorcombat.h"
+#include "actors/actorframe.h"
 #include "actors/actorhooks.h"
 #include "actors/actormessages.h"
+#include "actors/mercenaryai.h"
 #include "actors/pc.h"
 #include "actors/player.h"
+#include "actors/renderobject.h"
+#include "context/achievementsummary.h"
 #include "context/clientcontext.h"
+#include "context/companionextras.h"
+#include "context/guildinfo.h"
+#include "context/guildlist.h"
+#include "context/guildrights.h"
+#include "context/guildstoragelog.h"
+#include "context/macroreporterrecord.h"
+#include "context/mapentrystate.h"
+#include "context/memorialstate.h"
+#include "context/minimapvalues.h"
+#include "context/ownplayervalues.h"
+#include "context/requestvalues.h"
+#include "context/screenstate.h"
+#include "context/socialextras.h"
+#include "context/storedvaluestate.h"
+#include "context/storesearchstate.h"
+#include "context/swapgatestate.h"
+#include "context/taggedentries.h"
+#include "context/tradestate.h"
+#include "core/shell/frameredraw.h"
+#include "core/shell/framewake.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/moderunner.h"
 #include "core/shell/shellstate.h"
+#include "core/syslib/singleton.h"
+#include "effects/primitives/effectprim.h"
 #include "fuzz_pc.h"
 #include "fuzz_quiet.h"
 #include "fuzz_scratch.h"
+#include "modes/game/camerastate.h"
+#include "modes/game/chatlog.h"
+#include "modes/game/followstate.h"
 #include "modes/game/gamemode.h"
+#include "modes/game/itemmarkstate.h"
 #include "modes/game/mapserverswitch.h"
 #include "modes/game/packets/actorgone.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/mapentry.h"
 #include "modes/game/packets/packagedump.h"
+#include "modes/game/packets/settingsnotices.h"
+#include "modes/game/playerguildstatus.h"
+#include "modes/game/requests/itemrequeststate.h"
+#include "modes/game/screenoverlaystate.h"
+#include "modes/game/screenservices.h"
+#include "modes/game/shopmodestate.h"
+#include "modes/game/statuschange.h"
 #include "network/connection.h"
+#include "network/connectionflags.h"
+#include "network/replaymgr.h"
 #include "platform/clock.h"
 #include "resources/attrres.h"
+#include "ui/minimapsettings.h"
+#include "ui/uistate.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "windows/character/chatroomrecord.h"
+#include "windows/character/dialogparts.h"
 #include "windows/content/warplistwnd.h"
 #include "windows/shop/cashshopwnd.h"
 #include "windows/social/guildstoragelog.h"
 #include "world/view.h"
 #include "world/world.h"
+#include "world/worldstate.h"
 
 namespace {
 
 constexpr uint32_t kFuzzPlayerId = 2000001;
+constexpr uint32_t kFuzzStartMs = 1000;
+constexpr int64_t kFuzzStartUnixMs = 1700000000000 + kFuzzStartMs;
 
 // An actor that keeps the first field of each record it is handed, so every record is read.
 class NotingFuzzActor final : public CPlayer {
@@ -225,25 +282,135 @@ void DrawWindows() {
   FuzzDrawFrame(FuzzFrameRenderer());
 }
 
-// What an input starts from. The renderer, the grid and the sprites are made once for the process;
-// the mode, its world and its camera are made for each input, as each map entry makes them: the
-// mode's parts hold the windows they opened (balloons, gauges), so a mode kept past the removal of
-// the windows would point into freed ones. The windows are removed after each input, as a map
-// change removes them (all but the chat's), so that none piles up into the next input. The client context keeps
-// what a long session leaves in it, but for the parts that the flags choose.
+// The client context's session parts (what packets fill: the player, the lists, the windows'
+// states ...) as the process started with them, put back before every input; the tables loaded at
+// start-up stay as they are.
+template <class... Parts>
+class ContextBases {
+ public:
+  explicit ContextBases(const CClientContext& context) : m_start(static_cast<const Parts&>(context)...) {}
+  void Restore(CClientContext& context) const { ((static_cast<Parts&>(context) = std::get<Parts>(m_start)), ...); }
+
+ private:
+  std::tuple<Parts...> m_start;
+};
+
+template <auto... Members>
+class ContextMembers {
+ public:
+  explicit ContextMembers(const CClientContext& context) : m_start(context.*Members...) {}
+  void Restore(CClientContext& context) const { Assign(context, std::index_sequence_for<decltype(Members)...>()); }
+
+ private:
+  template <size_t... I>
+  void Assign(CClientContext& context, std::index_sequence<I...>) const {
+    ((context.*Members = std::get<I>(m_start)), ...);
+  }
+  std::tuple<std::remove_cvref_t<decltype(std::declval<CClientContext&>().*Members)>...> m_start;
+};
+
+class FuzzContextStart {
+ public:
+  explicit FuzzContextStart(const CClientContext& context) : m_bases(context), m_members(context) {}
+  void Restore(CClientContext& context) const {
+    m_bases.Restore(context);
+    m_members.Restore(context);
+    context.ResetCachedIds(1, 1, 1);
+  }
+
+ private:
+  ContextBases<PlayerState, CompanionState, ItemListState, EquipSlotState, MailState, ShortcutState, ChatState,
+               SocialState, InterfaceState, ClockState>
+      m_bases;
+  ContextMembers<&CClientContext::m_externalSettings, &CClientContext::m_options, &CClientContext::m_mapKindMarks,
+                 &CClientContext::m_combatValues, &CClientContext::m_isLowMemory, &CClientContext::m_instantVar,
+                 &CClientContext::m_currentRswName, &CClientContext::m_skills, &CClientContext::m_chatBans,
+                 &CClientContext::m_namedValues, &CClientContext::m_party, &CClientContext::m_mapServices,
+                 &CClientContext::m_bank, &CClientContext::m_itemWindows, &CClientContext::m_groundUnits,
+                 &CClientContext::m_monsterInfo, &CClientContext::m_hatEffects, &CClientContext::m_achievements,
+                 &CClientContext::m_actorView, &CClientContext::m_playerPackets, &CClientContext::m_snap,
+                 &CClientContext::m_login, &CClientContext::m_pingLog, &CClientContext::m_chatLayout,
+                 &CClientContext::m_mapNotices, &CClientContext::m_storageWindow, &CClientContext::m_itemSelection,
+                 &CClientContext::m_viewedCharacter>
+      m_members;
+};
+
+// The process-wide states that packets change (the trade, the dialogs, the guild, the world's
+// start cell ...), as the process started with them, put back before every input.
+template <auto&... States>
+class ProcessStates {
+ public:
+  ProcessStates() : m_start(States...) {}
+  void Restore() const { Assign(std::index_sequence_for<decltype(States)...>()); }
+
+ private:
+  template <size_t... I>
+  void Assign(std::index_sequence<I...>) const {
+    ((States = std::get<I>(m_start)), ...);
+  }
+  std::tuple<std::remove_cvref_t<decltype(States)>...> m_start;
+};
+
+using FuzzProcessStates =
+    ProcessStates<ActorCombat, CompanionAIState, PcTrailState, ActorFrameHeld, ActorDrawState, PrimFaultState, UIState,
+                  MinimapSettings, WorldState, ConnectionFlags, TempMapMarkState, SettingsNotices, ScreenServiceState,
+                  ItemMarks, ItemRequestState, ShopModeState, ScreenOverlayState, ChatLogState, StatusChangeState,
+                  PlayerGuildStatus, FollowState, CameraState, RenderOptions, CharacterDialogs, GameChatRoom,
+                  FrameRedraw, FrameWake, SwapGate, AchievementTotals, StoredValues, MapEntryState, RequestValues,
+                  TaggedEntries, TradeState, MacroReporterRecord, Memorial, SocialExtras, GuildStorageLog,
+                  CompanionExtras, CompanionNotices, StoreSearchState, GuildRights, ScreenState, GuildList,
+                  MinimapValues, GuildInfo, OwnPlayer>;
+
+// What is made once for the process: the clock, the quiet boxes, the renderer, and the starting
+// state of the context and the process-wide states, taken before the first input changed them.
+struct FuzzProcessState {
+  // The renderer is made before the starting states are taken: making it sets some of them.
+  static bool MakeOnce(plat::FakeClock& clock) {
+    plat::SetClock(&clock);
+    SilenceMessageBoxes();
+    FuzzFrameRenderer();
+    if (std::getenv("KES_FUZZ_PICTURES")) FuzzRecordingDevice().digestPictures = true;
+    return true;
+  }
+  plat::FakeClock clock{kFuzzStartMs};
+  bool made = MakeOnce(clock);
+  FuzzContextStart contextStart{*InstanceCClientContext()};
+  FuzzProcessStates statesStart;
+};
+
+FuzzProcessState& ProcessState() {
+  static FuzzProcessState state;
+  return state;
+}
+
+// The process's state, its time back where it started for the first input (the calendar too), and
+// a new replay manager: made before the mode, whose start reads the time.
+FuzzProcessState& ProcessStateForInput() {
+  FuzzProcessState& process = ProcessState();
+  process.clock.Set(kFuzzStartMs);
+  process.clock.SetUnixTimeMs(kFuzzStartUnixMs);
+  // The window manager as a new process has it: the positions it keeps of closed windows, the
+  // order it raises them in, the chat's height.
+  InstanceUIWindowMgr()->Reset();
+  // The replay manager keeps the last packet of some ids and the time it was made at.
+  CSingleton<CReplayMgr>::DestroyInstance();
+  if (!CSingleton<CReplayMgr>::CreateInstance()) __builtin_trap();
+  return process;
+}
+
+// What an input starts from: the process's state put back, then the mode, its world and its camera
+// made for the input, as each map entry makes them (the mode's parts hold the windows they opened:
+// balloons, gauges; a mode object costs next to nothing to make). After the input the actors go,
+// then every window, as the next input starts from none.
 struct FuzzGameSession {
   explicit FuzzGameSession(uint8_t flags) {
-    plat::SetClock(&Clock());
-    SilenceMessageBoxes();
     CModeRunner::Reset();
     GamePacketPass.Reset();
     ShellState.CurrentDirectory = FuzzScratchFolder();
     PackageDumps.Reset();
     CClientContext* context = InstanceCClientContext();
-    context->m_login.Reset();
-    context->m_playerPackets.Reset();
-    context->m_auxIdList.clear();
-    context->m_combatValues.Reset();
+    process.contextStart.Restore(*context);
+    process.statesStart.Restore();
     context->m_login.expectRawAccountId = (flags & 0x01) != 0;
     context->m_accountId = kFuzzPlayerId;
     context->m_mercId = (flags & 0x02) ? 110002 : -1;
@@ -264,7 +431,7 @@ struct FuzzGameSession {
     connection->ResetQueues();
     // The actors go before the windows: a character's gauge is a window it holds.
     mode.GetWorld()->ClearObjects();
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindowsExceptChat();
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindows();
     ActorHooks.Reset();
     connection->Disconnect();
     connection->SetHold(false);
@@ -273,13 +440,23 @@ struct FuzzGameSession {
   FuzzGameSession(const FuzzGameSession&) = delete;
   FuzzGameSession& operator=(const FuzzGameSession&) = delete;
 
-  static plat::FakeClock& Clock() {
-    static plat::FakeClock clock(1000);
-    return clock;
-  }
+  static plat::FakeClock& Clock() { return ProcessState().clock; }
 
+  FuzzProcessState& process = ProcessStateForInput();
   QuietFuzzGameMode mode;
 };
+
+// With KES_FUZZ_PICTURES set: the input's last frame presented, and one line of the digests of
+// every frame the input drew.
+void WritePictures() {
+  gfx::RecordingDevice& device = FuzzRecordingDevice();
+  if (!device.digestPictures) return;
+  device.Present(false);
+  uint64_t all = 0;
+  for (const uint64_t picture : device.pictures) all = all * 1099511628211ull ^ picture;
+  std::fprintf(stderr, "pictures %zu %016llx\n", device.pictures.size(), static_cast<unsigned long long>(all));
+  device.pictures.clear();
+}
 
 }  // namespace
 
@@ -315,5 +492,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   StepAndDrawFrame(mode, FuzzGameSession::Clock());
   DrawWindows();
+  WritePictures();
   return 0;
 }
