@@ -45,6 +45,11 @@ PrimTriangle* PrimRecords::Block() const {
   return m_block.get();
 }
 
+PrimSegment* PrimSegments::Block() const {
+  if (!m_block) m_block = std::make_unique<PrimSegment[]>(kPrimSegmentCount);
+  return m_block.get();
+}
+
 CEffectPrim::CEffectPrim() = default;
 
 CEffectPrim::~CEffectPrim() {

@@ -79,6 +79,21 @@ class PrimRecords {
 };
 using PrimVertex = ScreenVertex;
 
+// A primitive's trail, made at its first use: only the trail types read it, and its 50 records (some
+// 7 KB) inside every primitive made a fight's thousands of sparks too large to step through the
+// cache. Cleared when made, as the records inside the primitive were.
+class PrimSegments {
+ public:
+  PrimSegment& operator[](size_t i) const { return (m_block ? m_block.get() : Block())[i]; }
+  // Whether the trail was made (a primitive that never reads it has none).
+  bool Made() const { return m_block != nullptr; }
+
+ private:
+  // Makes the block on the first use.
+  PrimSegment* Block() const;
+  mutable std::unique_ptr<PrimSegment[]> m_block;
+};
+
 class CEffectPrim : public CRenderObject {
  public:
   CEffectPrim();
@@ -131,6 +146,54 @@ class CEffectPrim : public CRenderObject {
                                                                        : nullptr;
   }
 
+  // What every tick's step and the drawing's gate read come first, on few cache lines: a fight
+  // keeps thousands of primitives, each walked twice a tick, and every line more is a miss more.
+  CKesEffect* m_master = nullptr;
+  int32_t m_type = 0;
+  uint32_t m_flags = 0;
+  int32_t m_frame = 0;
+  int32_t m_duration = 100;
+  int32_t m_frameDelay = 4;
+  int32_t m_texCount = 1;
+  uint8_t m_loop = 1;
+  uint8_t m_useRenderFlags = 0;
+  int32_t m_renderFlags = 1;  // hides the base's render-mode word, which primitives do not use
+  uint32_t m_argb = 0xFFFFFFFF;
+  int32_t m_useAlphaSpeedKeys = 0;
+  int32_t m_useAlphaKeys = 0;
+  int32_t m_fadingWithMaster = 0;
+  int32_t m_keyIndex = 0;
+  int32_t m_fadeOutFrame = -1;
+  int32_t m_changeFrame = -1;
+  int32_t m_period = 0;
+  int32_t m_red = 255, m_green = 255, m_blue = 255;
+  int32_t m_colorSpeed[3] = {};
+  float m_maxAlpha = 254, m_minAlpha = 0;
+  float m_alpha = 254, m_alphaSpeed = 0;
+  float m_fadeOutFactor = 1;
+  // The motion that most types step.
+  float m_speed = 0, m_speedAccel = 0;
+  float m_angle = 0, m_angle2 = 0, m_angle3 = 0;
+  float m_angleSpeed = 0, m_angle2Speed = 0, m_angle3Speed = 0;
+  float m_angleAccel = 0, m_angle2Accel = 0, m_angle3Accel = 0;
+  float m_scale = 1, m_scaleSpeed = 0, m_scaleAccel = 0;
+  float m_radius = 0, m_radiusSpeed = 0, m_radiusAccel = 0;
+  float m_width = 0, m_widthSpeed = 0, m_widthAccel = 0;
+  float m_height = 0, m_heightSpeed = 0, m_heightAccel = 0;
+  float m_heightMax = 100;
+  float m_vSpeed = 0, m_vAccel = 0;
+  float m_maxSize = 0, m_size2 = 0;
+  float m_maxSizeSpeed = 0, m_size2Speed = 0, m_maxSizeAccel = 0, m_size2Accel = 0;
+  CVec3 m_velocity;
+  CVec3 m_origin;
+  CVec3 m_offset;
+  CVec3 m_relPos;
+  CVec3 m_drift;
+  CVec3 m_accel;
+  // The step reads the first layer's marker.
+  PrimLayer m_layers[kPrimLayerCount];
+
+  // What fewer types read, or only at some frames.
   int32_t m_changeApplied = 0;
   int32_t m_launchParam = 0;
   // Pixels the ground decal's drawing moves its sprites' left and right edges by.
@@ -162,39 +225,19 @@ class CEffectPrim : public CRenderObject {
     m_pendingLaunchCount = 0;
     return {m_pendingLaunches, static_cast<size_t>(pending)};
   }
-  CKesEffect* m_master = nullptr;
   // Filled by the frame script from the texture cache (the textures are the cache's); m_texCount
   // entries.
   std::vector<CTexture*> m_texList;
   int32_t m_arrived = 0;
-  int32_t m_useAlphaSpeedKeys = 0;
-  int32_t m_useAlphaKeys = 0;
   int32_t m_useRadiusKeys = 0;
-  int32_t m_fadingWithMaster = 0;
   CMatrix m_matrix;
   CMatrix m_matrix2;
-  uint32_t m_argb = 0xFFFFFFFF;
-  int32_t m_renderFlags = 1;  // hides the base's render-mode word, which primitives do not use
-  uint8_t m_useRenderFlags = 0;
   int32_t m_flipPeriod = 0;
-  int32_t m_type = 0;
-  int32_t m_period = 0;
-  int32_t m_keyIndex = 0;
-  uint32_t m_flags = 0;
-  int32_t m_frame = 0;
-  int32_t m_duration = 100;
-  int32_t m_frameDelay = 4;
   int32_t m_moveStartFrame = -1;
-  int32_t m_fadeOutFrame = -1;
   int32_t m_segCount = 1;
   int32_t m_colorHoldCount = 0;
-  int32_t m_changeFrame = -1;
-  int32_t m_texCount = 1;
   int32_t m_bounceSound = 0;
   int32_t m_colorHold = 0;
-  int32_t m_red = 255, m_green = 255, m_blue = 255;
-  int32_t m_colorSpeed[3] = {};
-  uint8_t m_loop = 1;
   std::vector<float> m_keyFrames;
   std::vector<float> m_keyValues;
   std::vector<float> m_keyMaxAlpha;
@@ -202,33 +245,11 @@ class CEffectPrim : public CRenderObject {
   float m_rotAxis[3] = {};
   float m_pendingSpeed = 0.0001f, m_pendingSpeedAccel = 0.0001f;
   float m_pendingVelocity[3] = {}, m_pendingAccel[3] = {};
-  float m_speed = 0, m_speedAccel = 0;
   float m_pendingWidthAccel = 0.0001f, m_pendingWidthSpeed = 0.0001f;
   float m_pendingHeightSpeed = 0.0001f, m_pendingHeightAccel = 0.0001f;
-  float m_maxAlpha = 254, m_minAlpha = 0;
   float m_texV0 = 0, m_texV1 = 1;
-  float m_vSpeed = 0, m_vAccel = 0;
-  float m_maxSize = 0, m_size2 = 0;
-  float m_maxSizeSpeed = 0, m_size2Speed = 0, m_maxSizeAccel = 0, m_size2Accel = 0;
-  float m_angle = 0, m_angle2 = 0, m_angle3 = 0;
-  float m_scale = 1, m_scaleSpeed = 0, m_scaleAccel = 0;
-  float m_alpha = 254, m_alphaSpeed = 0;
-  float m_fadeOutFactor = 1;
-  float m_angleSpeed = 0, m_angle2Speed = 0, m_angle3Speed = 0;
-  float m_angleAccel = 0, m_angle2Accel = 0, m_angle3Accel = 0;
-  float m_radius = 0, m_radiusSpeed = 0, m_radiusAccel = 0;
-  float m_width = 0, m_widthSpeed = 0, m_widthAccel = 0;
-  float m_height = 0, m_heightSpeed = 0, m_heightAccel = 0;
-  float m_heightMax = 100;
-  CVec3 m_velocity;
-  CVec3 m_origin;
-  CVec3 m_offset;
-  CVec3 m_relPos;
-  CVec3 m_drift;
-  CVec3 m_accel;
   float m_points[12] = {};
-  PrimLayer m_layers[kPrimLayerCount];
-  PrimSegment m_segments[kPrimSegmentCount];
+  PrimSegments m_segments;  // kPrimSegmentCount records
   PrimRecords m_tris;
 
  private:

@@ -280,6 +280,41 @@ TEST_F(PrimTest, TheTrailFadesAndShrinksTowardItsOldestSegment) {
   EXPECT_EQ(prim.m_segments[0].pos.x, 6.0f);
 }
 
+bool TrailStep(CEffectPrim& prim) {
+  ++g_steps;
+  prim.ShiftSegments();
+  return true;
+}
+
+TEST_F(PrimTest, ATrailIsMadeAtItsFirstUseClearedAndStaysInPlace) {
+  Register(5, CountStep);
+  Register(6, TrailStep);
+  CEffectPrim* plain = Launch(5, 10);
+  CEffectPrim* trail = Launch(6, 10);
+  trail->m_segCount = 3;
+  trail->m_alpha = 90;
+  for (int tick = 0; tick < 3; ++tick) world->Update();
+  ASSERT_EQ(g_steps, 6);
+  // A step that never reads the trail leaves the primitive without one.
+  EXPECT_FALSE(plain->m_segments.Made());
+  ASSERT_TRUE(trail->m_segments.Made());
+  EXPECT_EQ(trail->m_segments[0].argb >> 24, 90u);
+  // A record read first is as the records inside the primitive were: cleared, the matrix the identity.
+  const PrimSegment& oldest = plain->m_segments[kPrimSegmentCount - 1];
+  EXPECT_TRUE(plain->m_segments.Made());
+  EXPECT_EQ(oldest.pos.x, 0.0f);
+  EXPECT_EQ(oldest.alpha, 0.0f);
+  EXPECT_EQ(oldest.argb, 0u);
+  EXPECT_EQ(oldest.red, 0);
+  EXPECT_EQ(oldest.matrix.m00, 1.0f);
+  EXPECT_EQ(oldest.matrix.m01, 0.0f);
+  // Its records keep their addresses, as drawings hand them on.
+  EXPECT_EQ(&plain->m_segments[kPrimSegmentCount - 1], &oldest);
+  // The thousands of primitives a fight keeps are stepped through the cache: a primitive is smaller
+  // than its trail alone would be.
+  EXPECT_LT(sizeof(CEffectPrim), sizeof(PrimSegment) * kPrimSegmentCount);
+}
+
 TEST_F(PrimTest, AnimationsWrapOrEndOrHoldAndADelayOfZeroCountsAsOne) {
   CEffectPrim prim;
   prim.m_frameDelay = 0;
