@@ -617,8 +617,12 @@ bool LoginWalk::MapFillsTheScreen() {
   return false;
 }
 
-// The demo's own client information, with only its port moved to the scripted server's.
-void LoginWalk::WriteDemoClientInfo(uint16_t port) {
+// The demo's own client information, with only its port moved to the scripted server's. With a
+// web port, the data script that names the web service (port 3000 in the demo's data) names this
+// one's instead: walks side by side each have a server of their own, and one walk's client must not
+// reach another's service, which ends with its walk. The script is a loose copy that the client
+// reads before the archive's ("readfolder").
+void LoginWalk::WriteDemoClientInfo(uint16_t port, uint16_t webPort) {
   std::vector<uint8_t> bytes;
   plat::ReadWholeFile(m_demoSource + "/pack/data/clientinfo.xml", bytes);
   std::string xml(bytes.begin(), bytes.end());
@@ -626,6 +630,23 @@ void LoginWalk::WriteDemoClientInfo(uint16_t port) {
     xml.replace(at, 4, std::to_string(port));
   }
   std::filesystem::create_directories(m_dir.File("data"));
+  if (webPort != 0) {
+    const std::string root = "<clientinfo>";
+    if (const size_t at = xml.find(root); at != std::string::npos) xml.insert(at + root.size(), "<readfolder/>");
+    // The archive holds the script compiled (.lub), which the client looks for first: the copy
+    // takes that name, as source text.
+    const std::string script = "LuaFiles514/Lua Files/Common";
+    bytes.clear();
+    plat::ReadWholeFile(m_demoSource + "/pack/data/" + script + ".lua", bytes);
+    std::string text(bytes.begin(), bytes.end());
+    const std::string shipped = "127.0.0.1:3000/";
+    const std::string own = "127.0.0.1:" + std::to_string(webPort) + "/";
+    for (size_t at = text.find(shipped); at != std::string::npos; at = text.find(shipped, at + own.size())) {
+      text.replace(at, shipped.size(), own);
+    }
+    std::filesystem::create_directories(std::filesystem::path(m_dir.File("data/" + script)).parent_path());
+    std::ofstream(m_dir.File("data/" + script + ".lub"), std::ios::binary) << text;
+  }
   std::ofstream(m_dir.File("data/demo.xml")) << xml;
 }
 
@@ -635,7 +656,7 @@ std::string LoginWalk::WalkTheDemoRoad(const road::RoadCase& c, const DemoServer
   // The demo server takes any account and a new character of any name not taken.
   m_demoServer = &server;
   m_demoFrom = server.Output().size();
-  WriteDemoClientInfo(server.Port());
+  WriteDemoClientInfo(server.Port(), server.WebPort());
   if (!StartClient("demo.xml")) return "the client did not start";
   const std::string& display = m_xvfb.Name();
 

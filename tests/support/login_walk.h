@@ -263,7 +263,7 @@ class LoginWalk {
   bool KeepsShotAfter(const std::string& name, int ms, int width, int height, std::vector<uint32_t>& shot);
   std::string CheckPlayerDrawn();
   void WriteClientInfo(const road::RoadCase& c, uint16_t port);
-  void WriteDemoClientInfo(uint16_t port);
+  void WriteDemoClientInfo(uint16_t port, uint16_t webPort);
   void WriteSettings();
   bool RoadBroken() const { return m_server.Finished() && !m_server.Succeeded(); }
   bool Blind() const { return m_device == "null"; }

@@ -41,7 +41,7 @@ std::string LoginWalk::DeleteTheDueCharacter(const road::RoadCase& c, const Demo
   m_serviceType = c.serviceType;
   m_demoServer = &server;
   m_demoFrom = server.Output().size();
-  WriteDemoClientInfo(server.Port());
+  WriteDemoClientInfo(server.Port(), server.WebPort());
   if (!StartClient("demo.xml")) return "the retiring client did not start";
   const std::string& display = m_xvfb.Name();
   // The warning, the server groups, the login window and the server list, as on the demo's road.
