@@ -62,8 +62,6 @@ constexpr DressListScript kDressListScripts[UISecondCostumeWnd::kListCount] = {
     {"_get_dresslist", true},
 };
 
-std::string DressRoomPicture(const char* name) { return std::string(kUIFolder) + name; }
-
 }  // namespace
 
 void UISecondCostumeWnd::OnCreate(int width, int height) {
@@ -86,8 +84,8 @@ void UISecondCostumeWnd::OnCreate(int width, int height) {
   AddChild(m_combo);
   for (int message : kDressRoomKindMessages) m_combo->AddItem(GetMsgString(message), 0);
   m_combo->SelectIndex(m_kind);
-  const std::string left = DressRoomPicture("scroll1left.bmp");
-  const std::string right = DressRoomPicture("scroll1right.bmp");
+  const std::string left = UIFolderPath("scroll1left.bmp");
+  const std::string right = UIFolderPath("scroll1right.bmp");
   wndparts::AddButton(this, new UIBitmapButton(), kTurnLeftCommand, width - kDressRoomLeftArrowFromRight,
                       kDressRoomArrowY, left, left, left);
   wndparts::AddButton(this, new UIBitmapButton(), kTurnRightCommand, width - kDressRoomRightArrowFromRight,

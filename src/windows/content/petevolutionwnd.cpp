@@ -46,8 +46,6 @@ constexpr int kPetEvoButtonGap = 10;
 constexpr const char* kPetEvoArrow = "img_next.bmp";
 constexpr const char* kPetEvoNoImage = "illust\\pet_noimage.bmp";
 
-std::string PetEvoUiPath(const char* name) { return std::string(kUIFolder) + name; }
-
 }  // namespace
 
 void UIPetEvolutionWnd::OnCreate(int width, int height) {
@@ -184,7 +182,7 @@ void UIPetEvolutionWnd::DrawPet(int32_t egg, bool rightAligned) {
   std::string name;
   ContextGetPetIllustName(job, context->m_pet.accessory != 0, name);
   CBitmapRes* picture = LoadControlBitmap(name);
-  if (!picture) picture = LoadUIBitmapIfPresent(PetEvoUiPath(kPetEvoNoImage));
+  if (!picture) picture = LoadUIBitmapIfPresent(UIFolderPath(kPetEvoNoImage));
   if (!picture) return;
   const int w = ctrlbitmap::WidthOf(picture), h = ctrlbitmap::HeightOf(picture);
   const int x = rightAligned ? m_w - w - kPetEvoPetX : kPetEvoPetX;
@@ -197,7 +195,7 @@ void UIPetEvolutionWnd::OnDraw() {
   ClearDC(kPetEvoWhite);
   DrawTitleBar(false, GetMsgString(kPetEvoMsgTitle), 0);
   DrawPet(m_currentEgg, false);
-  if (CBitmapRes* arrow = LoadUIBitmapIfPresent(PetEvoUiPath(kPetEvoArrow))) {
+  if (CBitmapRes* arrow = LoadUIBitmapIfPresent(UIFolderPath(kPetEvoArrow))) {
     const int w = ctrlbitmap::WidthOf(arrow), h = ctrlbitmap::HeightOf(arrow);
     DrawBitmap((m_w - w) / 2, (kPetEvoArrowBand - h) / 2 + kPetEvoPetY, arrow, true);
   }

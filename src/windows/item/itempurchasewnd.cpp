@@ -14,6 +14,7 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/shellstate.h"
 #include "data/msgformat.h"
+#include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "ui/controls/editctrl.h"
@@ -47,10 +48,7 @@ WINDOW_SHOW_STEP(kWindowIdItemPurchase, OpenParameterDisplay);
 namespace {
 
 constexpr int kMsgPurchaseTitle = 166;
-constexpr int kMsgSecondEquipment = 119;
-constexpr int kMsgNotEnoughMoney = 55;
 constexpr int kMsgNotEnoughCash = 1254;
-constexpr int kMsgPurchaseTooMany = 1704;
 constexpr int kMsgCashNotCovered = 1329;
 constexpr int kMsgConfirmCashAndPoints = 1312;
 constexpr int kMsgConfirmCash = 1253;

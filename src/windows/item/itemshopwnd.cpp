@@ -63,8 +63,6 @@ constexpr int kBalanceFont = 12;
 constexpr int32_t kTakeBackPurchase = 0;
 constexpr int32_t kTakeBackSell = 1;
 
-std::string UiName(const char* name) { return std::string(kUIFolder) + name; }
-
 UIWindows* ShopWindows() { return InstanceUIWindows(); }
 
 }  // namespace
@@ -83,7 +81,7 @@ void UIItemShopWnd::OnCreate(int width, int height) {
   AddGrip(width, height, UIResizer::kEdgeBottomRight);
   m_skipAmountCheck = new UICheckBox();
   m_skipAmountCheck->Create(kItemShopCheckWidth, kItemShopCheckHeight);
-  m_skipAmountCheck->SetBitmapsAndCaption(UiName("checkbox_1.bmp"), UiName("checkbox_0.bmp"),
+  m_skipAmountCheck->SetBitmapsAndCaption(UIFolderPath("checkbox_1.bmp"), UIFolderPath("checkbox_0.bmp"),
                                           GetMsgString(kMsgSkipAmount));
   m_skipAmountCheck->Move(kItemShopCheckX, height - kItemShopCheckBottomLess);
   m_skipAmountCheck->SetCheckQuiet(SkipShopAmountPrompt);

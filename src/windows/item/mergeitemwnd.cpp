@@ -69,8 +69,6 @@ constexpr int kMergeFewRows = 4;
 constexpr size_t kMergeRequestHeader = 4;
 constexpr size_t kMergeRequestIndexBytes = 2;
 
-std::string UiName(const char* name) { return std::string(kUIFolder) + name; }
-
 void PutLE16(std::vector<uint8_t>& out, uint16_t value) {
   out.push_back(static_cast<uint8_t>(value & 0xFF));
   out.push_back(static_cast<uint8_t>(value >> 8));
@@ -91,7 +89,7 @@ void CMergeItemWnd::OnCreate(int width, int height) {
   m_grip = new UIResizer();
   m_grip->Create(kMergeGripSize, kMergeGripSize);
   m_grip->SetEdge(UIResizer::kEdgeBottomRight);
-  m_grip->SetBitmap(UiName("btn_resize.bmp"));
+  m_grip->SetBitmap(UIFolderPath("btn_resize.bmp"));
   m_grip->SetColors(kColorKey, kColorKey);
   AddChild(m_grip);
   m_bar = new UIScrollBar();
@@ -151,7 +149,7 @@ void CMergeItemWnd::SetItems(const uint16_t* indexes, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     auto* box = new UICheckBox();
     box->Create(kMergeBoxWidth, kMergeBoxHeight);
-    box->SetBitmaps(UiName("checkbox_1.bmp"), UiName("checkbox_0.bmp"));
+    box->SetBitmaps(UIFolderPath("checkbox_1.bmp"), UIFolderPath("checkbox_0.bmp"));
     box->m_groupValue = static_cast<int16_t>(indexes[i]);
     box->m_grouped = 1;
     box->SetShow(0);

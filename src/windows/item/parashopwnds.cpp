@@ -12,6 +12,7 @@
 #include "core/shell/moderunner.h"
 #include "core/shell/modetypes.h"
 #include "data/msgformat.h"
+#include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "ui/draggeditem.h"
 #include "ui/recordedcommand.h"
@@ -28,9 +29,6 @@ REGISTER_WINDOW(kWindowIdParaItemPurchase, UIParaItemPurchaseWnd);
 
 namespace {
 
-constexpr int kMsgSecondEquipment = 119;
-constexpr int kMsgNotEnoughMoney = 55;
-constexpr int kMsgPurchaseTooMany = 1704;
 constexpr int kMsgAboveStock = 2531;
 constexpr int kMsgTooHeavy = 2536;
 constexpr int32_t kUnlimitedStock = -1;

@@ -42,11 +42,9 @@ constexpr int kShortcutCheckWidth = 10;
 constexpr int kShortcutCheckHeight = 26;
 constexpr int kMsgShortcutSetTip = 3596;
 
-std::string ShortcutUiName(const char* name) { return std::string(kUIFolder) + name; }
-
 UIBitmapButton* MakeShortcutButton(const char* stem, bool withDisabled, int32_t id) {
   auto* button = new UIBitmapButton();
-  const std::string base = ShortcutUiName("Shortcut\\btn_") + stem;
+  const std::string base = UIFolderPath("Shortcut\\btn_") + stem;
   button->SetBitmapName((base + "_normal.bmp").c_str(), UIButton::kStateNormal);
   button->SetBitmapName((base + "_over.bmp").c_str(), UIButton::kStateHover);
   button->SetBitmapName((base + "_press.bmp").c_str(), UIButton::kStatePressed);
@@ -109,7 +107,7 @@ void UIShortCutWnd::OnCreate(int width, int) {
   if (close) close->Move(width - kShortcutCloseInset, 0);
   m_setCheck = new UICheckBox();
   m_setCheck->Create(kShortcutCheckWidth, kShortcutCheckHeight);
-  m_setCheck->SetBitmapsAndCaption(ShortcutUiName("shortcut_2_bts.bmp"), ShortcutUiName("shortcut_1_bts.bmp"), "");
+  m_setCheck->SetBitmapsAndCaption(UIFolderPath("shortcut_2_bts.bmp"), UIFolderPath("shortcut_1_bts.bmp"), "");
   m_setCheck->Resize(kShortcutCheckWidth, kShortcutCheckHeight);
   m_setCheck->Move(kShortcutCheckX, kShortcutCheckY);
   m_setCheck->SetId(kCmdSet);

@@ -27,8 +27,6 @@ constexpr int kShortcutRowNumberX = 6;
 constexpr int kShortcutRowNumberY = 13;
 constexpr int kShortcutPieLimitPad = 4;
 
-std::string ShortcutIconName(const char* name) { return std::string(kUIFolder) + name; }
-
 }  // namespace
 
 void UIShortCutWnd::DrawCount(int x, int y, int32_t count) {
@@ -46,7 +44,7 @@ void UIShortCutWnd::DrawSlot(int displaySlot, const ShortcutSlot& slot) {
     std::string path;
     ItemPaths::FormatItemIconPath(path, skill.name.c_str());
     CBitmapRes* icon = LoadUIBitmap(path);
-    if (!icon) icon = LoadUIBitmap(ShortcutIconName("item\\am_berserkpitcher.bmp"));
+    if (!icon) icon = LoadUIBitmap(UIFolderPath("item\\am_berserkpitcher.bmp"));
     if (icon) DrawBitmap(x, y, icon, true);
     m_visibleSkills.push_back(VisibleSkillIcon{slot.id, displaySlot, x, y});
     DrawCount(x, y, slot.count);
@@ -60,7 +58,7 @@ void UIShortCutWnd::DrawSlot(int displaySlot, const ShortcutSlot& slot) {
 }
 
 void UIShortCutWnd::OnDraw() {
-  CBitmapRes* frame = LoadUIBitmap(ShortcutIconName("Shortcut\\shortcut_frame.bmp"));
+  CBitmapRes* frame = LoadUIBitmap(UIFolderPath("Shortcut\\shortcut_frame.bmp"));
   for (int row = 0; row < m_rowCount; ++row) {
     if (frame) DrawBitmap(0, kRowHeight * row, frame, false);
   }

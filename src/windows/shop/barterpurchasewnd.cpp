@@ -13,6 +13,7 @@
 #include "core/shell/mode.h"
 #include "core/shell/moderunner.h"
 #include "data/msgformat.h"
+#include "data/msgstringids.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/tab.h"
 #include "ui/controls/uistatictext.h"
@@ -32,7 +33,6 @@ REGISTER_WINDOW(kWindowIdBarterItemPurchase, UIBarterItemPurchaseWnd);
 namespace {
 
 constexpr int kMsgChosenTitle = 166;
-constexpr int kMsgSecondEquipment = 119;
 constexpr int kMsgSecondOfType18 = 3569;
 constexpr int kMsgTooManyOfOne = 1704;
 constexpr int kMsgNoSuchOffer = 3554;

@@ -88,8 +88,6 @@ constexpr int kReporterOkY = 285;
 constexpr int kReporterInfoX = 15;
 constexpr int kReporterInfoY = 78;
 
-std::string ReporterPicture(const char* name) { return std::string(kUIFolder) + name; }
-
 std::string ReporterText(int id) {
   const char* text = GetMsgString(id);
   return text ? text : "";
@@ -112,7 +110,7 @@ void UIMacroReporterWnd::OnCreate(int width, int height) {
   AddChild(m_scroll);
 
   m_selectionBox = new UICheckBox();
-  m_selectionBox->SetBitmaps(ReporterPicture("btn_q_active_a.bmp"), ReporterPicture("btn_q_active.bmp"));
+  m_selectionBox->SetBitmaps(UIFolderPath("btn_q_active_a.bmp"), UIFolderPath("btn_q_active.bmp"));
   m_selectionBox->Resize(kReporterBoxWidth, kReporterBoxHeight);
   m_selectionBox->Move(kReporterBoxX, kReporterBoxY);
   m_selectionBox->SetCheckQuiet(0);
@@ -149,7 +147,7 @@ void UIMacroReporterWnd::OnCreate(int width, int height) {
   const char* const okLooks[UIBitmapButton::kBitmapStates] = {"btn_ok.bmp", "btn_ok_a.bmp", "btn_ok_b.bmp",
                                                               "btn_ok_c.bmp"};
   for (int state = 0; state < UIBitmapButton::kBitmapStates; ++state)
-    m_report->SetBitmapName(ReporterPicture(okLooks[state]).c_str(), state);
+    m_report->SetBitmapName(UIFolderPath(okLooks[state]).c_str(), state);
   m_report->Create(m_report->m_bitmapWidth, m_report->m_bitmapHeight);
   m_report->Move(kReporterOkX, kReporterOkY);
   m_report->SetId(kReportButtonId);
@@ -179,8 +177,8 @@ void UIMacroReporterWnd::AddRow(uint32_t actorId, const std::string& name) {
   if (shown) return;
   Row row;
   row.remove = new UIBitmapButton();
-  const std::string closeOn = ReporterPicture("basic_interface\\que_close_on.bmp");
-  const std::string closeOff = ReporterPicture("basic_interface\\que_close_off.bmp");
+  const std::string closeOn = UIFolderPath("basic_interface\\que_close_on.bmp");
+  const std::string closeOff = UIFolderPath("basic_interface\\que_close_off.bmp");
   row.remove->SetBitmapName(closeOn.c_str(), UIButton::kStateNormal);
   row.remove->SetBitmapName(closeOff.c_str(), UIButton::kStateHover);
   row.remove->SetBitmapName(closeOff.c_str(), UIButton::kStatePressed);

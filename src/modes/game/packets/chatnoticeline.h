@@ -8,6 +8,9 @@
 #include "context/windownotices.h"
 #include "core/shell/messagenumbers.h"
 
+// The red of a line that says something was refused or failed.
+inline constexpr uint32_t kRefusalColour = 0x0000FF;
+
 inline void ChatNoticeLine(const std::string& text, uint32_t colour, intptr_t kind = 0) {
   ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(text.c_str()), colour, kind);
 }

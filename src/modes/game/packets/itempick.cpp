@@ -14,6 +14,7 @@
 #include "modes/game/gamemodeaccess.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/itemgatestate.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/grounditems.h"
 #include "modes/game/packets/inventorysteps.h"
@@ -102,7 +103,6 @@ enum PickupCode : uint8_t {
 constexpr int kMsgObtained = 153;  // "%s %d 개 획득"
 constexpr uint32_t kObtainedColour = 0xFFFF00;
 constexpr intptr_t kObtainedLineKind = 5;
-constexpr uint32_t kRefusalColour = 0x0000FF;
 // Items of these types are always worn at the one location that stands for them.
 constexpr uint32_t kSpecialWornState = 0x8000;
 // A stack keeps its equippable locations only for these types.

@@ -24,7 +24,8 @@ constexpr size_t kPackageNumberAt = 4;
 constexpr size_t kPackageEntriesAt = 8;
 constexpr size_t kPackageEntryBytes = 10;
 
-std::string ItemTableName(uint32_t itemNumber) {
+// The item record's table name (a space when the table has none), as the dump's name and rows take it.
+std::string RecordTableName(uint32_t itemNumber) {
   CItemRecord item;
   item.SetItemNumber(static_cast<int32_t>(itemNumber));
   std::string name;
@@ -53,7 +54,7 @@ void HandlePackageItemTest(CGameMode&, const PacketView& packet) {
   }
   TimeStampFields now;
   CTimeStamp(Time32()).ToLocalTime(now);
-  WritePackageDump(ShellState.CurrentDirectory, ItemTableName(packet.U32(kPackageNumberAt)), entries,
+  WritePackageDump(ShellState.CurrentDirectory, RecordTableName(packet.U32(kPackageNumberAt)), entries,
                    PackageDumpDate{now.year, now.month, now.day});
 }
 
@@ -64,8 +65,8 @@ std::string FormatPackageDump(const std::vector<PackageDumpEntry>& entries) {
   uint64_t total = 0;
   char row[512];
   for (const PackageDumpEntry& entry : entries) {
-    std::snprintf(row, sizeof(row), "%s\t\t\t%" PRIu32 "\t(%u)\n", ItemTableName(entry.itemNumber).c_str(), entry.count,
-                  static_cast<unsigned>(entry.value));
+    std::snprintf(row, sizeof(row), "%s\t\t\t%" PRIu32 "\t(%u)\n", RecordTableName(entry.itemNumber).c_str(),
+                  entry.count, static_cast<unsigned>(entry.value));
     text += row;
     total += entry.count;
   }

@@ -235,7 +235,6 @@ struct ShownReason {
 constexpr ShownReason kChatRoomRefusals[] = {
     {0, 67}, {1, 7}, {2, 68}, {4, 55}, {5, 432}, {6, 433}, {7, 434},
 };
-constexpr uint32_t kRefusalColour = 0xFF;
 
 void HandleChatRoomRefused(CGameMode& mode, const PacketView& packet) {
   GameModeChatRoomRequest(mode).m_isChatRoomRequestPending = 0;

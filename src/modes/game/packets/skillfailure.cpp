@@ -14,6 +14,7 @@
 #include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "modes/game/gamemodeapi.h"
+#include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/skillfailures.h"
 #include "modes/game/requestgatestate.h"
@@ -27,7 +28,6 @@
 // Named apart: the unity build compiles the folder's files together.
 namespace skillfailure {
 
-constexpr uint32_t kRefusalColour = 0xFF;
 constexpr int32_t kRefusalLineKind = 10;
 constexpr uint8_t kSkillSpecificCause = 0;
 constexpr int32_t kEndedEffects[] = {735, 736, 737, 738};
