@@ -793,6 +793,12 @@ plat::gl::FragmentState GlDevice::CurrentFragmentState() const {
   state.alphaTest = rs[RS_ALPHATESTENABLE] ? 1 : 0;
   state.alphaFunc = rs[RS_ALPHAFUNC];
   state.fog = rs[RS_FOGENABLE] ? 1 : 0;
+  const bool depthWritten = rs[RS_ZENABLE] && rs[RS_ZWRITEENABLE] && m_hasDepth && !m_target;
+  state.alphaTestUnseen =
+      plat::gl::AlphaTestUnseen(rs[RS_ALPHAFUNC], rs[RS_ALPHAREF] & 0xFF, rs[RS_ALPHABLENDENABLE] != 0, rs[RS_SRCBLEND],
+                                rs[RS_DESTBLEND], depthWritten)
+          ? 1
+          : 0;
   return state;
 }
 

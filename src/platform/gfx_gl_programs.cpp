@@ -125,6 +125,22 @@ std::string OperationText(std::string& out, uint32_t op, uint32_t arg1, uint32_t
   return "(" + OpText(op, a1, a2, "tex" + std::to_string(stage)) + ")";
 }
 
+// Whether an operation of arguments within 0..1 gives a value within 0..1 again, so that the clamp
+// after it changes nothing.
+bool KeepsRange(uint32_t op) {
+  switch (op) {
+    case gfx::TOP_SELECTARG1:
+    case gfx::TOP_SELECTARG2:
+    case gfx::TOP_MODULATE:
+    case gfx::TOP_ADDSMOOTH:  // 1 - (1 - a1)(1 - a2)
+    case gfx::TOP_BLENDDIFFUSEALPHA:
+    case gfx::TOP_BLENDTEXTUREALPHA:
+    case gfx::TOP_BLENDFACTORALPHA:
+    case gfx::TOP_BLENDCURRENTALPHA: return true;
+    default: return false;
+  }
+}
+
 void AppendStage(std::string& out, const StageProgramState& s, int stage, bool colorKey) {
   const std::string tex = "tex" + std::to_string(stage);
   if (StageFetches(s, colorKey)) {
@@ -142,7 +158,14 @@ void AppendStage(std::string& out, const StageProgramState& s, int stage, bool c
   const std::string color = OperationText(out, s.colorOp, s.colorArg1, s.colorArg2, stage, 'c');
   std::string alpha = "cur.a";
   if (s.alphaOp != gfx::TOP_DISABLE) alpha = OperationText(out, s.alphaOp, s.alphaArg1, s.alphaArg2, stage, 'a') + ".a";
-  out += "  cur = clamp(vec4(" + color + ".rgb, " + alpha + "), 0.0, 1.0);\n";
+  // Every value a stage reads lies within 0..1 (the clamp of the stage before keeps it there):
+  // operations that cannot leave that range are not clamped.
+  const bool inRange = KeepsRange(s.colorOp) && (s.alphaOp == gfx::TOP_DISABLE || KeepsRange(s.alphaOp));
+  if (inRange) {
+    out += "  cur = vec4(" + color + ".rgb, " + alpha + ");\n";
+  } else {
+    out += "  cur = clamp(vec4(" + color + ".rgb, " + alpha + "), 0.0, 1.0);\n";
+  }
 }
 
 void AppendAlphaTest(std::string& out, uint32_t func) {
@@ -169,7 +192,7 @@ size_t FragmentStateHash::operator()(const FragmentState& state) const {
     for (uint32_t v : {s.colorOp, s.colorArg1, s.colorArg2, s.alphaOp, s.alphaArg1, s.alphaArg2, s.coordSet}) mix(v);
     mix(static_cast<uint32_t>(s.bound | s.hasAlpha << 1 | s.hasColorKey << 2));
   }
-  mix(static_cast<uint32_t>(state.colorKey | state.alphaTest << 1 | state.fog << 2));
+  mix(static_cast<uint32_t>(state.colorKey | state.alphaTest << 1 | state.fog << 2 | state.alphaTestUnseen << 3));
   mix(state.alphaFunc);
   return h;
 }
@@ -187,11 +210,22 @@ FragmentState CanonicalFragmentState(const FragmentState& in) {
     keyed = keyed || out.stages[s].hasColorKey;
   }
   out.colorKey = keyed ? 1 : 0;
-  const bool tested = in.alphaTest && in.alphaFunc >= gfx::CMP_NEVER && in.alphaFunc < gfx::CMP_ALWAYS;
+  const bool tested =
+      in.alphaTest && !in.alphaTestUnseen && in.alphaFunc >= gfx::CMP_NEVER && in.alphaFunc < gfx::CMP_ALWAYS;
   out.alphaTest = tested ? 1 : 0;
   out.alphaFunc = tested ? in.alphaFunc : 0;
   out.fog = in.fog ? 1 : 0;
   return out;
+}
+
+bool AlphaTestUnseen(uint32_t alphaFunc, uint32_t alphaRef, bool blended, uint32_t srcBlend, uint32_t destBlend,
+                     bool depthWritten) {
+  // The test compares the alpha in steps of 255; these keep every step from 1 on.
+  const bool keepsFromOne = (alphaFunc == gfx::CMP_GREATEREQUAL && alphaRef <= 1) ||
+                            ((alphaFunc == gfx::CMP_GREATER || alphaFunc == gfx::CMP_NOTEQUAL) && alphaRef == 0);
+  const bool byOwnAlpha =
+      srcBlend == gfx::BLEND_SRCALPHA && (destBlend == gfx::BLEND_INVSRCALPHA || destBlend == gfx::BLEND_ONE);
+  return keepsFromOne && blended && byOwnAlpha && !depthWritten;
 }
 
 std::string FragmentProgramText(const FragmentState& state) {

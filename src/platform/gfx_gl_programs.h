@@ -35,8 +35,19 @@ struct FragmentState {
   uint8_t alphaTest = 0;
   uint32_t alphaFunc = 0;  // the comparison of the alpha test
   uint8_t fog = 0;         // vertex fog from the specular alpha
+  // The alpha test drops only fragments that would leave the target as it was (AlphaTestUnseen):
+  // the program leaves it out, and with it the discard that costs a software rasteriser its early
+  // depth test.
+  uint8_t alphaTestUnseen = 0;
   bool operator==(const FragmentState&) const = default;
 };
+
+// Whether an alpha test drops only fragments that change nothing: those of alpha below 1/255
+// (what a test that keeps alpha 1 and up drops), blended by their own alpha over the target
+// (source factor its alpha, destination factor one or one minus its alpha) with no depth written,
+// move no channel by half a step of 255.
+bool AlphaTestUnseen(uint32_t alphaFunc, uint32_t alphaRef, bool blended, uint32_t srcBlend, uint32_t destBlend,
+                     bool depthWritten);
 
 struct FragmentStateHash {
   size_t operator()(const FragmentState& state) const;

@@ -150,6 +150,8 @@ struct ProgCase {
   uint32_t alphaRef;
   bool fog;
   ProgKept kept;
+  // Drawn blended by the texels' alpha over the clear colour (source alpha, one minus it).
+  bool blended = false;
 };
 
 void PrintTo(const ProgCase& c, std::ostream* out) { *out << c.name; }
@@ -387,6 +389,34 @@ const ProgCase kProgCases[] = {
      20,
      false,
      ProgKept::Any},
+    // An alpha test that keeps alpha 1 and up, drawn blended: what it drops leaves the clear colour.
+    {"BlendedAlphaTestFromOne",
+     {kProgModulate, kProgStageOff},
+     false,
+     true,
+     CMP_GREATEREQUAL,
+     1,
+     true,
+     ProgKept::Any,
+     true},
+    {"BlendedAlphaTestAboveZero",
+     {kProgModulate, kProgStageOff},
+     false,
+     true,
+     CMP_GREATER,
+     0,
+     false,
+     ProgKept::Any,
+     true},
+    {"BlendedAddAlphaTestFromOne",
+     {ProgStage0(TOP_ADD, TA_TEXTURE, TA_DIFFUSE, TOP_BLENDDIFFUSEALPHA, TA_TEXTURE, TA_DIFFUSE), kProgStageOff},
+     false,
+     true,
+     CMP_GREATEREQUAL,
+     1,
+     false,
+     ProgKept::Any,
+     true},
     {"UnknownOperationsSelectTheFirst",
      {ProgStage0(TOP_BUMPENVMAP, TA_DIFFUSE, TA_TEXTURE, 17, kProgTexComp, TA_DIFFUSE),
       {0, TA_TEXTURE | TA_COMPLEMENT | TA_ALPHAREPLICATE, TA_CURRENT, 26, 7, TA_CURRENT, 1, ProgTex::Light}},
@@ -451,7 +481,9 @@ class GlPrograms : public kestest::GlWindowTest, public testing::WithParamInterf
     m_device->SetRenderState(RS_ZENABLE, 0);
     m_device->SetRenderState(RS_LIGHTING, 0);
     m_device->SetRenderState(RS_CULLMODE, CULL_NONE);
-    m_device->SetRenderState(RS_ALPHABLENDENABLE, 0);
+    m_device->SetRenderState(RS_ALPHABLENDENABLE, c.blended ? 1 : 0);
+    m_device->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+    m_device->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
     m_device->SetRenderState(RS_COLORKEYENABLE, c.colorKey ? 1 : 0);
     m_device->SetRenderState(RS_ALPHATESTENABLE, c.alphaTest ? 1 : 0);
     m_device->SetRenderState(RS_ALPHAFUNC, c.alphaFunc);
@@ -592,6 +624,8 @@ const ProgKeyCase kProgKeyCases[] = {
      [](FragmentState& s) { s.stages[1].bound = 0; }, true},
     {"sources past the specular colour read it", [](FragmentState& s) { s.stages[1].colorArg1 = TA_SPECULAR; },
      [](FragmentState& s) { s.stages[1].colorArg1 = 9; }, true},
+    {"an unseen alpha test while the test is off", [](FragmentState& s) { s.alphaTest = 0; },
+     [](FragmentState& s) { s.alphaTestUnseen = 1; }, true},
     // Changes it must see.
     {"the fog", ProgNoSetup, [](FragmentState& s) { s.fog = 0; }, false},
     {"the alpha function", ProgNoSetup, [](FragmentState& s) { s.alphaFunc = CMP_GREATER; }, false},
@@ -605,7 +639,60 @@ const ProgKeyCase kProgKeyCases[] = {
     {"a texture without alpha", ProgNoSetup, [](FragmentState& s) { s.stages[0].hasAlpha = 0; }, false},
     {"an argument modifier", ProgNoSetup, [](FragmentState& s) { s.stages[0].colorArg1 |= TA_COMPLEMENT; }, false},
     {"a stage turned off", ProgNoSetup, [](FragmentState& s) { s.stages[1].colorOp = TOP_DISABLE; }, false},
+    {"an alpha test that drops only what changes nothing", ProgNoSetup, [](FragmentState& s) { s.alphaTestUnseen = 1; },
+     false},
 };
+
+// What the programs of some states read and do.
+TEST(GlProgramKeys, ProgramsLeaveOutWhatChangesNothing) {
+  const auto text = [](void (*change)(FragmentState&)) {
+    FragmentState s = ProgGroundState();
+    s.stages[1].colorOp = TOP_DISABLE;
+    change(s);
+    return plat::gl::FragmentProgramText(plat::gl::CanonicalFragmentState(s));
+  };
+  const std::string ground = text(ProgNoSetup);
+  EXPECT_NE(ground.find("discard"), std::string::npos);
+  // A modulation of values within 0..1 is not clamped; a sum is.
+  EXPECT_EQ(ground.find("clamp("), std::string::npos) << ground;
+  EXPECT_NE(text([](FragmentState& s) { s.stages[0].colorOp = TOP_ADD; }).find("clamp("), std::string::npos);
+  EXPECT_NE(text([](FragmentState& s) { s.stages[0].alphaOp = TOP_BLENDTEXTUREALPHAPM; }).find("clamp("),
+            std::string::npos);
+  const std::string unseen = text([](FragmentState& s) { s.alphaTestUnseen = 1; });
+  EXPECT_EQ(unseen.find("discard"), std::string::npos) << unseen;
+  EXPECT_EQ(unseen.find("uAlphaRef"), unseen.rfind("uAlphaRef")) << "only declared: " << unseen;
+}
+
+struct ProgUnseenCase {
+  uint32_t func, ref;
+  bool blended;
+  uint32_t src, dest;
+  bool depthWritten;
+  bool unseen;
+};
+
+TEST(GlProgramKeys, AlphaTestIsUnseenOnlyWhereItsDropsChangeNothing) {
+  const ProgUnseenCase cases[] = {
+      {CMP_GREATEREQUAL, 1, true, BLEND_SRCALPHA, BLEND_INVSRCALPHA, false, true},
+      {CMP_GREATEREQUAL, 0, true, BLEND_SRCALPHA, BLEND_ONE, false, true},
+      {CMP_GREATER, 0, true, BLEND_SRCALPHA, BLEND_INVSRCALPHA, false, true},
+      {CMP_NOTEQUAL, 0, true, BLEND_SRCALPHA, BLEND_ONE, false, true},
+      // It drops alpha 2 and up, which shows.
+      {CMP_GREATEREQUAL, 2, true, BLEND_SRCALPHA, BLEND_INVSRCALPHA, false, false},
+      {CMP_GREATER, 1, true, BLEND_SRCALPHA, BLEND_INVSRCALPHA, false, false},
+      {CMP_LESS, 1, true, BLEND_SRCALPHA, BLEND_INVSRCALPHA, false, false},
+      // The dropped fragments would show: drawn opaque, by another factor, or writing depth.
+      {CMP_GREATEREQUAL, 1, false, BLEND_SRCALPHA, BLEND_INVSRCALPHA, false, false},
+      {CMP_GREATEREQUAL, 1, true, BLEND_ONE, BLEND_INVSRCALPHA, false, false},
+      {CMP_GREATEREQUAL, 1, true, BLEND_SRCALPHA, BLEND_SRCCOLOR, false, false},
+      {CMP_GREATEREQUAL, 1, true, BLEND_SRCALPHA, BLEND_INVSRCALPHA, true, false},
+  };
+  for (const ProgUnseenCase& c : cases) {
+    EXPECT_EQ(plat::gl::AlphaTestUnseen(c.func, c.ref, c.blended, c.src, c.dest, c.depthWritten), c.unseen)
+        << "func " << c.func << " ref " << c.ref << " blended " << c.blended << " " << c.src << "/" << c.dest
+        << " depth " << c.depthWritten;
+  }
+}
 
 TEST(GlProgramKeys, StatesThatDrawAlikeShareOneProgram) {
   for (const ProgKeyCase& c : kProgKeyCases) {
