@@ -116,10 +116,18 @@ void CFrameRenderer::DrawKeyed(std::vector<KeyedPoly>& list, CDepthOrder* order)
 }
 
 void CFrameRenderer::DrawPerPolyBlend(std::vector<RenderPoly*>& list) {
+  // A preset sets the same stage states each time and nothing here sets others between the
+  // polygons: the preset of the polygon before is still set (effects file runs of one preset).
+  bool applied = false;
+  uint32_t preset = 0;
   for (const RenderPoly* poly : list) {
     if (!poly) continue;
     BindTexture0(poly->texture);
-    ApplyBlendPreset(poly->blendPreset);
+    if (!applied || poly->blendPreset != preset) {
+      ApplyBlendPreset(poly->blendPreset);
+      preset = poly->blendPreset;
+      applied = true;
+    }
     RS(RS_SRCBLEND, poly->srcBlend);
     RS(RS_DESTBLEND, poly->destBlend);
     if (poly->vertexCount > 0) DrawRenderPolyNow(poly, m_device);

@@ -550,6 +550,44 @@ TEST_F(Flush, BlendPresetsSetTheirStagesAndIgnoreUnknownNumbers) {
                                       "TSS 1 ALPHAOP SELECTARG1"}));
 }
 
+// The per-polygon blend lists set a polygon's preset where it differs from the one before; every
+// polygon draws with its own preset's stages, the first of each list too (the list before it ends
+// with preset 0 set).
+TEST_F(Flush, PerPolygonBlendDrawsEachPolygonWithItsPreset) {
+  struct Filed {
+    uint32_t preset;
+    uint32_t flags;  // early or late list
+    uint32_t stage0ColorOp, stage0AlphaOp, stage1ColorOp;
+  };
+  constexpr uint32_t kEarly = 0xF, kLate = 0x7;
+  const Filed filed[] = {
+      {5, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG2, gfx::TOP_MODULATE},
+      {5, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG2, gfx::TOP_MODULATE},
+      {3, kEarly, gfx::TOP_ADD, gfx::TOP_SELECTARG2, gfx::TOP_DISABLE},
+      {3, kEarly, gfx::TOP_ADD, gfx::TOP_SELECTARG2, gfx::TOP_DISABLE},
+      {5, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG2, gfx::TOP_MODULATE},
+      {8, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG1, gfx::TOP_ADD},
+      {8, kLate, gfx::TOP_MODULATE, gfx::TOP_SELECTARG1, gfx::TOP_ADD},
+      {0, kLate, gfx::TOP_MODULATE, gfx::TOP_MODULATE, gfx::TOP_DISABLE},
+      {8, kLate, gfx::TOP_MODULATE, gfx::TOP_SELECTARG1, gfx::TOP_ADD},
+  };
+  for (size_t i = 0; i < std::size(filed); ++i) {
+    RenderPoly* poly = RendererQuad(r, i % 2 ? &a : &b, 0.5f, static_cast<float>(10 * i));
+    poly->blendPreset = filed[i].preset;
+    poly->srcBlend = gfx::BLEND_SRCALPHA;
+    poly->destBlend = gfx::BLEND_ONE;
+    r->AddRenderPoly(poly, filed[i].flags);
+  }
+  const auto draws = Run();
+  ASSERT_EQ(draws.size(), std::size(filed));
+  for (size_t i = 0; i < std::size(filed); ++i) {
+    EXPECT_EQ(draws[i].vertices[0].x, static_cast<float>(10 * i)) << i;
+    EXPECT_EQ(draws[i].tss[0][gfx::TSS_COLOROP], filed[i].stage0ColorOp) << i;
+    EXPECT_EQ(draws[i].tss[0][gfx::TSS_ALPHAOP], filed[i].stage0AlphaOp) << i;
+    EXPECT_EQ(draws[i].tss[1][gfx::TSS_COLOROP], filed[i].stage1ColorOp) << i;
+  }
+}
+
 TEST_F(Flush, DirectionalLightPointsAgainstItsDirection) {
   const float dir[3] = {0, -1, 0.5f}, diffuse[3] = {1, 0.5f, 0.25f}, ambient[3] = {0.1f, 0.2f, 0.3f};
   r->SetDirectionalLight(dir, diffuse, ambient);
