@@ -307,6 +307,40 @@ TEST_F(Flush, GroundAndMaskedPolygonsDrawWithTwoTextures) {
   EXPECT_EQ(graphics.device.GetTexture(1), nullptr);  // stage 1 is unbound after the masked list
 }
 
+// The ground list draws by its first texture, then its second, then the polygon's address,
+// whatever order the polygons were filed in.
+TEST_F(Flush, GroundPolygonsDrawInTheOrderOfTheirTexturesThenAddresses) {
+  struct Pair {
+    CTexture* first;
+    CTexture* second;
+  };
+  const Pair filed[] = {{&c, &a}, {&a, &b}, {&b, &b}, {&a, &a}, {&c, &a}, {&a, &b}, {&b, &a}, {&a, &b}};
+  std::vector<GroundPoly*> polys;
+  for (size_t i = 0; i < std::size(filed); ++i) {
+    GroundPoly* g = r->AllocGroundPoly();
+    g->texture0 = filed[i].first;
+    g->texture1 = filed[i].second;
+    for (ScreenVertex2& v : g->quad) v.x = static_cast<float>(i);
+    polys.push_back(g);
+  }
+  // Filed from the last, so that neither the filing nor the pool's order is the drawing order.
+  for (auto it = polys.rbegin(); it != polys.rend(); ++it) r->AddGroundPoly(*it, 0);
+  std::vector<GroundPoly*> expected = polys;
+  std::sort(expected.begin(), expected.end(), [](const GroundPoly* x, const GroundPoly* y) {
+    const std::less<const void*> before;
+    if (x->texture0 != y->texture0) return before(x->texture0, y->texture0);
+    if (x->texture1 != y->texture1) return before(x->texture1, y->texture1);
+    return before(x, y);
+  });
+  const auto draws = Run();
+  ASSERT_EQ(draws.size(), expected.size());
+  for (size_t i = 0; i < draws.size(); ++i) {
+    EXPECT_EQ(draws[i].vertices[0].x, expected[i]->quad[0].x) << i;
+    EXPECT_EQ(draws[i].texture0, expected[i]->texture0->GetSurface()) << i;
+    EXPECT_EQ(draws[i].texture1, expected[i]->texture1->GetSurface()) << i;
+  }
+}
+
 TEST_F(Flush, BeginSceneFailureDropsTheFrame) {
   r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x1);
   graphics.device.failBeginScene = true;
