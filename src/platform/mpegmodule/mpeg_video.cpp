@@ -105,7 +105,7 @@ struct KesVideo {
   SwsContext* scaler = nullptr;
   // The picture format the scaler was made for: it is made again only when that changes. The
   // library's own cached context was found changed and made anew at every frame of these videos.
-  int scalerFormat = AV_PIX_FMT_NONE;
+  AVPixelFormat scalerFormat = AV_PIX_FMT_NONE;
   int pictureStream = -1;
   int soundStream = -1;
   int width = 0;
