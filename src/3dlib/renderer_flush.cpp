@@ -22,14 +22,26 @@ uint32_t FloatBits(float f) {
 
 Surface* SurfaceOf(CTexture* texture) { return texture ? texture->GetSurface() : nullptr; }
 
-// Two-texture polygons sort by their first texture, then their second, then address.
+// Two-texture polygons sort by their first texture, then their second, then address. The keys are
+// read once into a row of their own and sorted there: the sort's comparisons then read no polygon.
 template <class Poly>
 void SortByTextures(std::vector<Poly*>& list) {
-  std::sort(list.begin(), list.end(), [](const Poly* a, const Poly* b) {
-    if (a->texture0 != b->texture0) return std::less<const CTexture*>()(a->texture0, b->texture0);
-    if (a->texture1 != b->texture1) return std::less<const CTexture*>()(a->texture1, b->texture1);
-    return std::less<const Poly*>()(a, b);
+  struct Keyed {
+    const CTexture* texture0;
+    const CTexture* texture1;
+    Poly* poly;
+  };
+  // Drawing runs on one thread; the row keeps its storage from frame to frame.
+  static thread_local std::vector<Keyed> keyed;
+  keyed.clear();
+  keyed.reserve(list.size());
+  for (Poly* poly : list) keyed.push_back({poly->texture0, poly->texture1, poly});
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.texture0 != b.texture0) return std::less<const CTexture*>()(a.texture0, b.texture0);
+    if (a.texture1 != b.texture1) return std::less<const CTexture*>()(a.texture1, b.texture1);
+    return std::less<const Poly*>()(a.poly, b.poly);
   });
+  for (size_t i = 0; i < keyed.size(); ++i) list[i] = keyed[i].poly;
 }
 
 // Two-texture polygons draw without the processor hand-over.
@@ -116,10 +128,18 @@ void CFrameRenderer::DrawKeyed(std::vector<KeyedPoly>& list, CDepthOrder* order)
 }
 
 void CFrameRenderer::DrawPerPolyBlend(std::vector<RenderPoly*>& list) {
+  // A preset sets the same stage states each time and nothing here sets others between the
+  // polygons: the preset of the polygon before is still set (effects file runs of one preset).
+  bool applied = false;
+  uint32_t preset = 0;
   for (const RenderPoly* poly : list) {
     if (!poly) continue;
     BindTexture0(poly->texture);
-    ApplyBlendPreset(poly->blendPreset);
+    if (!applied || poly->blendPreset != preset) {
+      ApplyBlendPreset(poly->blendPreset);
+      preset = poly->blendPreset;
+      applied = true;
+    }
     RS(RS_SRCBLEND, poly->srcBlend);
     RS(RS_DESTBLEND, poly->destBlend);
     if (poly->vertexCount > 0) DrawRenderPolyNow(poly, m_device);

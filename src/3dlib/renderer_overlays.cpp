@@ -37,6 +37,19 @@ void DrawOverlayTexture(CTexture* texture, int left, int top, int right, int bot
   DrawRotatedTexture(RECT{left, top, right, bottom}, 0, kOverlayRhw, color, texture, 0, 0, 1, 1);
 }
 
+// The local time of this second. Every frame of the mark's service asks; the conversion by the
+// time zone runs once a second.
+const std::tm& LocalTimeOfThisSecond() {
+  static std::time_t converted = -1;
+  static std::tm local{};
+  const std::time_t now = std::time(nullptr);
+  if (now != converted) {
+    localtime_r(&now, &local);
+    converted = now;
+  }
+  return local;
+}
+
 }  // namespace
 
 bool IsAltRenderMode() {
@@ -63,9 +76,7 @@ bool StepGradeMark(int minute, int second) {
 }
 
 void CFrameRenderer::DrawGradeMark(int width) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm& local = LocalTimeOfThisSecond();
   if (!StepGradeMark(local.tm_min, local.tm_sec)) return;
   CTexture* mark = InstanceCTextureCache()->GetTexture(kGradeMarkTexture, 0, 0);
   const int usedW = static_cast<int>(mark->GetUsedWidth()), usedH = static_cast<int>(mark->GetUsedHeight());

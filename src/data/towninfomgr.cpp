@@ -38,9 +38,15 @@ void CTownInfoMgr::AddEntry(const std::string& mapName, const std::string& name,
 }
 
 TownInfo CTownInfoMgr::GetTownInfo(const std::string& mapName, int32_t index) const {
-  auto it = m_towns.find(mapName.substr(0, mapName.find('.')));
-  if (it == m_towns.end() || static_cast<uint32_t>(index) >= it->second.size()) return TownInfo{};
-  return it->second[static_cast<uint32_t>(index)];
+  const std::vector<TownInfo>& list = GetTownList(mapName);
+  if (static_cast<uint32_t>(index) >= list.size()) return TownInfo{};
+  return list[static_cast<uint32_t>(index)];
+}
+
+const std::vector<TownInfo>& CTownInfoMgr::GetTownList(std::string_view mapName) const {
+  static const std::vector<TownInfo> kNone;
+  const auto it = m_towns.find(mapName.substr(0, mapName.find('.')));
+  return it == m_towns.end() ? kNone : it->second;
 }
 
 int CTownInfoMgr::AddTownInfo(lua_State* state) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/syslib/singleton.h"
@@ -32,6 +33,9 @@ class CTownInfoMgr : public CSingleton<CTownInfoMgr> {
   // The entry at the index of the map's list (the name is cut at its first '.'); the empty entry
   // for a map without entries or an index outside the list.
   TownInfo GetTownInfo(const std::string& mapName, int32_t index) const;
+  // The map's entries in their order (the name cut as above); none for a map without entries. The
+  // mini map walks them at every drawn frame: no copies.
+  const std::vector<TownInfo>& GetTownList(std::string_view mapName) const;
   // The icon of a type; empty for a type outside the ten.
   static std::string IconPathOf(int32_t type);
 
@@ -39,7 +43,7 @@ class CTownInfoMgr : public CSingleton<CTownInfoMgr> {
   static int AddTownInfo(lua_State* state);
 
   uint8_t m_created = 0;
-  std::map<std::string, std::vector<TownInfo>> m_towns;
+  std::map<std::string, std::vector<TownInfo>, std::less<>> m_towns;
 };
 
 inline CTownInfoMgr* InstanceCTownInfoMgr() { return CTownInfoMgr::GetInstance(); }

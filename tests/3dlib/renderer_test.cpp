@@ -307,6 +307,40 @@ TEST_F(Flush, GroundAndMaskedPolygonsDrawWithTwoTextures) {
   EXPECT_EQ(graphics.device.GetTexture(1), nullptr);  // stage 1 is unbound after the masked list
 }
 
+// The ground list draws by its first texture, then its second, then the polygon's address,
+// whatever order the polygons were filed in.
+TEST_F(Flush, GroundPolygonsDrawInTheOrderOfTheirTexturesThenAddresses) {
+  struct Pair {
+    CTexture* first;
+    CTexture* second;
+  };
+  const Pair filed[] = {{&c, &a}, {&a, &b}, {&b, &b}, {&a, &a}, {&c, &a}, {&a, &b}, {&b, &a}, {&a, &b}};
+  std::vector<GroundPoly*> polys;
+  for (size_t i = 0; i < std::size(filed); ++i) {
+    GroundPoly* g = r->AllocGroundPoly();
+    g->texture0 = filed[i].first;
+    g->texture1 = filed[i].second;
+    for (ScreenVertex2& v : g->quad) v.x = static_cast<float>(i);
+    polys.push_back(g);
+  }
+  // Filed from the last, so that neither the filing nor the pool's order is the drawing order.
+  for (auto it = polys.rbegin(); it != polys.rend(); ++it) r->AddGroundPoly(*it, 0);
+  std::vector<GroundPoly*> expected = polys;
+  std::sort(expected.begin(), expected.end(), [](const GroundPoly* x, const GroundPoly* y) {
+    const std::less<const void*> before;
+    if (x->texture0 != y->texture0) return before(x->texture0, y->texture0);
+    if (x->texture1 != y->texture1) return before(x->texture1, y->texture1);
+    return before(x, y);
+  });
+  const auto draws = Run();
+  ASSERT_EQ(draws.size(), expected.size());
+  for (size_t i = 0; i < draws.size(); ++i) {
+    EXPECT_EQ(draws[i].vertices[0].x, expected[i]->quad[0].x) << i;
+    EXPECT_EQ(draws[i].texture0, expected[i]->texture0->GetSurface()) << i;
+    EXPECT_EQ(draws[i].texture1, expected[i]->texture1->GetSurface()) << i;
+  }
+}
+
 TEST_F(Flush, BeginSceneFailureDropsTheFrame) {
   r->AddRenderPoly(RendererQuad(r, &a, 0.5f), 0x1);
   graphics.device.failBeginScene = true;
@@ -548,6 +582,44 @@ TEST_F(Flush, BlendPresetsSetTheirStagesAndIgnoreUnknownNumbers) {
                                       "TSS 1 TEXCOORDINDEX 1", "TSS 1 COLORARG1 TEXTURE|COMPLEMENT",
                                       "TSS 1 COLOROP ADD", "TSS 1 COLORARG2 CURRENT", "TSS 1 ALPHAARG1 TEXTURE",
                                       "TSS 1 ALPHAOP SELECTARG1"}));
+}
+
+// The per-polygon blend lists set a polygon's preset where it differs from the one before; every
+// polygon draws with its own preset's stages, the first of each list too (the list before it ends
+// with preset 0 set).
+TEST_F(Flush, PerPolygonBlendDrawsEachPolygonWithItsPreset) {
+  struct Filed {
+    uint32_t preset;
+    uint32_t flags;  // early or late list
+    uint32_t stage0ColorOp, stage0AlphaOp, stage1ColorOp;
+  };
+  constexpr uint32_t kEarly = 0xF, kLate = 0x7;
+  const Filed filed[] = {
+      {5, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG2, gfx::TOP_MODULATE},
+      {5, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG2, gfx::TOP_MODULATE},
+      {3, kEarly, gfx::TOP_ADD, gfx::TOP_SELECTARG2, gfx::TOP_DISABLE},
+      {3, kEarly, gfx::TOP_ADD, gfx::TOP_SELECTARG2, gfx::TOP_DISABLE},
+      {5, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG2, gfx::TOP_MODULATE},
+      {8, kEarly, gfx::TOP_MODULATE, gfx::TOP_SELECTARG1, gfx::TOP_ADD},
+      {8, kLate, gfx::TOP_MODULATE, gfx::TOP_SELECTARG1, gfx::TOP_ADD},
+      {0, kLate, gfx::TOP_MODULATE, gfx::TOP_MODULATE, gfx::TOP_DISABLE},
+      {8, kLate, gfx::TOP_MODULATE, gfx::TOP_SELECTARG1, gfx::TOP_ADD},
+  };
+  for (size_t i = 0; i < std::size(filed); ++i) {
+    RenderPoly* poly = RendererQuad(r, i % 2 ? &a : &b, 0.5f, static_cast<float>(10 * i));
+    poly->blendPreset = filed[i].preset;
+    poly->srcBlend = gfx::BLEND_SRCALPHA;
+    poly->destBlend = gfx::BLEND_ONE;
+    r->AddRenderPoly(poly, filed[i].flags);
+  }
+  const auto draws = Run();
+  ASSERT_EQ(draws.size(), std::size(filed));
+  for (size_t i = 0; i < std::size(filed); ++i) {
+    EXPECT_EQ(draws[i].vertices[0].x, static_cast<float>(10 * i)) << i;
+    EXPECT_EQ(draws[i].tss[0][gfx::TSS_COLOROP], filed[i].stage0ColorOp) << i;
+    EXPECT_EQ(draws[i].tss[0][gfx::TSS_ALPHAOP], filed[i].stage0AlphaOp) << i;
+    EXPECT_EQ(draws[i].tss[1][gfx::TSS_COLOROP], filed[i].stage1ColorOp) << i;
+  }
 }
 
 TEST_F(Flush, DirectionalLightPointsAgainstItsDirection) {

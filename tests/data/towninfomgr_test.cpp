@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/table_script_fixture.h"
 
@@ -49,6 +51,35 @@ TEST_F(TownInfoTest, EntriesAreFoundByTheNameBeforeItsDot) {
   for (int32_t index : {2, -1}) ExpectEmptyEntry(manager->GetTownInfo("x", index));
   ExpectEmptyEntry(manager->GetTownInfo("X", 0));
   ExpectEmptyEntry(manager->GetTownInfo("z", 0));
+}
+
+// The list of a map is its entries as found one by one, by the name before its dot.
+TEST_F(TownInfoTest, TheListOfAMapIsItsEntriesInOrder) {
+  manager->AddEntry("x", "Tool shop", 10, 20, 0);
+  manager->AddEntry("y", "Inn", 5, 6, 5);
+  manager->AddEntry("x", "Quest board", 30, 40, 9);
+  struct Asked {
+    const char* name;
+    const char* map;  // whose entries it gets; null: none
+  };
+  for (const Asked& asked : {Asked{"x", "x"}, Asked{"x.rsw", "x"}, Asked{"y.gat.rsw", "y"}, Asked{"X", nullptr},
+                             Asked{"z", nullptr}, Asked{"", nullptr}}) {
+    const std::vector<TownInfo>& list = manager->GetTownList(asked.name);
+    if (!asked.map) {
+      EXPECT_TRUE(list.empty()) << asked.name;
+      continue;
+    }
+    ASSERT_EQ(list.size(), std::string(asked.map) == "x" ? 2u : 1u) << asked.name;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const TownInfo one = manager->GetTownInfo(asked.map, static_cast<int32_t>(i));
+      EXPECT_EQ(list[i].name, one.name) << asked.name << " " << i;
+      EXPECT_EQ(list[i].x, one.x);
+      EXPECT_EQ(list[i].y, one.y);
+      EXPECT_EQ(list[i].type, one.type);
+      EXPECT_EQ(list[i].iconPath, one.iconPath);
+    }
+  }
+  EXPECT_EQ(manager->GetTownList("x.rsw")[1].name, "Quest board");
 }
 
 TEST_F(TownInfoTest, ATypeOutsideTheTenIconsHasNoIcon) {

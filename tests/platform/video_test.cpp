@@ -60,6 +60,33 @@ TEST(VideoStream, CopiesTheFrameAsOpaqueBgraAndStartsOverOnRewind) {
   EXPECT_TRUE(std::equal(top.begin(), top.end(), frame.begin()));
 }
 
+// Each frame copied gives its own picture, whatever was copied before it: the same as the
+// frame's copy from a stream that copies nothing before it.
+TEST(VideoStream, EveryFrameCopiedAfterAnotherGivesItsOwnPicture) {
+  const std::vector<uint8_t> file = TestVideo("clip.avi");
+  std::string why;
+  auto video = plat::VideoStream::Open(file.data(), file.size(), why);
+  ASSERT_NE(video, nullptr) << why;
+  int64_t time = 0, length = 0;
+  std::vector<std::vector<uint8_t>> frames;
+  while (video->Next(time, length) == plat::VideoStream::Step::Frame) {
+    frames.emplace_back(64 * 4 * 48, 0);
+    ASSERT_TRUE(video->CopyFrame(frames.back().data(), 64 * 4, 48));
+  }
+  ASSERT_GE(frames.size(), 2u);
+  bool changes = false;
+  for (size_t i = 1; i < frames.size(); ++i) changes = changes || frames[i] != frames[0];
+  ASSERT_TRUE(changes) << "the clip's pictures differ";
+  for (size_t i = 0; i < frames.size(); ++i) {
+    auto alone = plat::VideoStream::Open(file.data(), file.size(), why);
+    ASSERT_NE(alone, nullptr) << why;
+    for (size_t n = 0; n <= i; ++n) ASSERT_EQ(alone->Next(time, length), plat::VideoStream::Step::Frame);
+    std::vector<uint8_t> picture(64 * 4 * 48, 0);
+    ASSERT_TRUE(alone->CopyFrame(picture.data(), 64 * 4, 48));
+    EXPECT_EQ(frames[i], picture) << "frame " << i;
+  }
+}
+
 struct RefusedCase {
   const char* what;
   std::vector<uint8_t> bytes;

@@ -716,10 +716,10 @@ void CGameMode::DrawCornerMinimap() {
   }
   if (MinimapSettings.isTownIconShown) {
     if (const CTownInfoMgr* towns = InstanceCTownInfoMgr()) {
-      for (int32_t i = 0;; ++i) {
-        const TownInfo info = towns->GetTownInfo(m_mapName, i);
+      int32_t i = 0;
+      for (const TownInfo& info : towns->GetTownList(m_mapName)) {
         if (info.type < 0 || std::ranges::find(kTownListEndTypes, info.type) != std::end(kTownListEndTypes)) break;
-        draw(info.x, info.y, kTownHalfSize, {}, kMinimapTown, static_cast<uint32_t>(i), true);
+        draw(info.x, info.y, kTownHalfSize, {}, kMinimapTown, static_cast<uint32_t>(i++), true);
       }
     }
   }

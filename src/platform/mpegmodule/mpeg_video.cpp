@@ -103,6 +103,9 @@ struct KesVideo {
   std::unique_ptr<AVFrame, FramePtrFree> soundFrame;
   std::unique_ptr<AVPacket, PacketPtrFree> packet;
   SwsContext* scaler = nullptr;
+  // The picture format the scaler was made for: it is made again only when that changes. The
+  // library's own cached context was found changed and made anew at every frame of these videos.
+  AVPixelFormat scalerFormat = AV_PIX_FMT_NONE;
   int pictureStream = -1;
   int soundStream = -1;
   int width = 0;
@@ -335,8 +338,13 @@ void CloseVideo(KesVideo* video) { delete video; }
 int CopyFrame(KesVideo* video, uint8_t* out, int pitch, int rows) {
   if (!video || !out || !video->haveShown || pitch < video->width * 4 || rows <= 0) return 0;
   const auto source = static_cast<AVPixelFormat>(video->shown->format);
-  video->scaler = sws_getCachedContext(video->scaler, video->width, video->height, source, video->width, video->height,
-                                       AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+  // The size is the stream's for the video's life: only the format can change.
+  if (!video->scaler || video->scalerFormat != source) {
+    sws_freeContext(video->scaler);
+    video->scaler = sws_getContext(video->width, video->height, source, video->width, video->height, AV_PIX_FMT_BGRA,
+                                   SWS_POINT, nullptr, nullptr, nullptr);
+    video->scalerFormat = source;
+  }
   if (!video->scaler) return 0;
   // The converter writes whole rows: a target of fewer rows takes the top part through a bounce.
   uint8_t* planes[4] = {out, nullptr, nullptr, nullptr};
