@@ -11,8 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "core/config/servicetypes.h"
@@ -68,15 +66,9 @@ class DemoWalk : public ::testing::TestWithParam<kestest::DemoSubjectWalk> {
     kestest::DemoServerOptions options;
     options.control = true;
     if (const char* beat = std::getenv("KES_WALK_BEAT_MS")) options.beatMs = std::atoi(beat);
-    // The shipped world with its web service on a free port: the walks side by side (and any other
-    // demo server on this machine) would otherwise share the one port the world names.
-    std::string world;
-    std::istringstream shipped(
-        kestest::ReadTextFile((std::filesystem::path(KES_DEMOSERVER_PATH).parent_path() / "demoworld.tsv").string()));
-    for (std::string line; std::getline(shipped, line);)
-      world += (line.rfind("web\t", 0) == 0 ? "web\t0" : line) + "\n";
+    // Each walk's server has a web service of its own, which its client reaches.
     options.world = serverFolder.Path() + "/world.tsv";
-    ASSERT_TRUE(kestest::WriteTextFile(options.world, world));
+    ASSERT_TRUE(kestest::WriteWorldWithFreeWebPort(KES_DEMOSERVER_PATH, options.world));
     options.web = true;
     ASSERT_TRUE(server.Start(KES_DEMOSERVER_PATH, serverFolder.Path(), why, options)) << why;
   }

@@ -4,7 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace kestest {
 
@@ -14,6 +18,13 @@ constexpr int kStartMs = 30000;
 constexpr int kStopMs = 10000;
 
 }  // namespace
+
+bool WriteWorldWithFreeWebPort(const std::string& program, const std::string& path) {
+  std::string world;
+  std::istringstream shipped(ReadTextFile((std::filesystem::path(program).parent_path() / "demoworld.tsv").string()));
+  for (std::string line; std::getline(shipped, line);) world += (line.rfind("web\t", 0) == 0 ? "web\t0" : line) + "\n";
+  return WriteTextFile(path, world);
+}
 
 DemoServerProcess::~DemoServerProcess() { Stop(); }
 

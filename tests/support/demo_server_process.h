@@ -21,6 +21,11 @@ struct DemoServerOptions {
   bool web = false;
 };
 
+// Writes to `path` the world file shipped beside the demo server `program` with its web service on a
+// free port: the shipped port may be held by another demo server on this machine (a walk's beside
+// this one's, a person's). False when it cannot be written.
+bool WriteWorldWithFreeWebPort(const std::string& program, const std::string& path);
+
 class DemoServerProcess {
  public:
   ~DemoServerProcess();

@@ -617,6 +617,17 @@ bool LoginWalk::MapFillsTheScreen() {
   return false;
 }
 
+namespace {
+
+// Every `from` in the text replaced by `to`.
+void ReplaceEvery(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+}  // namespace
+
 // The demo's own client information, with only its port moved to the scripted server's. With a
 // web port, the data script that names the web service (port 3000 in the demo's data) names this
 // one's instead: walks side by side each have a server of their own, and one walk's client must not
@@ -626,9 +637,7 @@ void LoginWalk::WriteDemoClientInfo(uint16_t port, uint16_t webPort) {
   std::vector<uint8_t> bytes;
   plat::ReadWholeFile(m_demoSource + "/pack/data/clientinfo.xml", bytes);
   std::string xml(bytes.begin(), bytes.end());
-  for (size_t at = xml.find("6900"); at != std::string::npos; at = xml.find("6900", at)) {
-    xml.replace(at, 4, std::to_string(port));
-  }
+  ReplaceEvery(xml, "6900", std::to_string(port));
   std::filesystem::create_directories(m_dir.File("data"));
   if (webPort != 0) {
     const std::string root = "<clientinfo>";
@@ -639,11 +648,7 @@ void LoginWalk::WriteDemoClientInfo(uint16_t port, uint16_t webPort) {
     bytes.clear();
     plat::ReadWholeFile(m_demoSource + "/pack/data/" + script + ".lua", bytes);
     std::string text(bytes.begin(), bytes.end());
-    const std::string shipped = "127.0.0.1:3000/";
-    const std::string own = "127.0.0.1:" + std::to_string(webPort) + "/";
-    for (size_t at = text.find(shipped); at != std::string::npos; at = text.find(shipped, at + own.size())) {
-      text.replace(at, shipped.size(), own);
-    }
+    ReplaceEvery(text, "127.0.0.1:3000/", "127.0.0.1:" + std::to_string(webPort) + "/");
     std::filesystem::create_directories(std::filesystem::path(m_dir.File("data/" + script)).parent_path());
     std::ofstream(m_dir.File("data/" + script + ".lub"), std::ios::binary) << text;
   }

@@ -30,25 +30,31 @@ constexpr uint32_t kClearedSpecular = 0xFF000000u;
 // A quotient whose divisor may come out 0 from what a script wrote: 0 then.
 float SafeQuotient(float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); }
 
+// A made block's records as a launch leaves them: trail records zero, triangle vertices zero but
+// for the cleared specular.
+void ClearRecords(PrimSegment*, int32_t) {}
+void ClearRecords(PrimTriangle* block, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    for (PrimVertex& v : block[i].vertices) v = PrimVertex{0, 0, 0, 0, 0, kClearedSpecular, 0, 0};
+  }
+}
+
 }  // namespace
 
 void* CEffectPrim::operator new(size_t size) { return KeptRooms<CEffectPrim>::Take(size); }
 void CEffectPrim::operator delete(void* room, size_t size) { KeptRooms<CEffectPrim>::Give(room, size); }
 
-PrimTriangle* PrimRecords::Block() const {
+template <typename Record, int32_t Count>
+Record* PrimBlock<Record, Count>::Block() const {
   if (!m_block) {
-    m_block = std::make_unique<PrimTriangle[]>(kPrimTriangleCount);
-    for (int32_t i = 0; i < kPrimTriangleCount; ++i) {
-      for (PrimVertex& v : m_block[i].vertices) v = PrimVertex{0, 0, 0, 0, 0, kClearedSpecular, 0, 0};
-    }
+    m_block = std::make_unique<Record[]>(Count);
+    ClearRecords(m_block.get(), Count);
   }
   return m_block.get();
 }
 
-PrimSegment* PrimSegments::Block() const {
-  if (!m_block) m_block = std::make_unique<PrimSegment[]>(kPrimSegmentCount);
-  return m_block.get();
-}
+template class PrimBlock<PrimTriangle, kPrimTriangleCount>;
+template class PrimBlock<PrimSegment, kPrimSegmentCount>;
 
 CEffectPrim::CEffectPrim() = default;
 

@@ -65,34 +65,29 @@ struct PrimLayer {
 // The triangle record of the frame renderer: three screen vertices, texture, blend factors.
 using PrimTriangle = VertexBatchTriangle;
 
-// A primitive's triangle records, made at their first use: most types draw sprites and never take
-// one, and clearing a block of 512 (some 57 KB) at every launch was most of what a launch cost.
-// Addresses stay put once made, as the frame renderer keeps them until the frame is drawn.
-class PrimRecords {
+// A block of a primitive's records, made and cleared at its first use. Addresses stay put once
+// made, as the frame renderer keeps triangle records until the frame is drawn.
+template <typename Record, int32_t Count>
+class PrimBlock {
  public:
-  PrimTriangle& operator[](size_t i) const { return (m_block ? m_block.get() : Block())[i]; }
-
- private:
-  // Makes the block on the first use.
-  PrimTriangle* Block() const;
-  mutable std::unique_ptr<PrimTriangle[]> m_block;
-};
-using PrimVertex = ScreenVertex;
-
-// A primitive's trail, made at its first use: only the trail types read it, and its 50 records (some
-// 7 KB) inside every primitive made a fight's thousands of sparks too large to step through the
-// cache. Cleared when made, as the records inside the primitive were.
-class PrimSegments {
- public:
-  PrimSegment& operator[](size_t i) const { return (m_block ? m_block.get() : Block())[i]; }
-  // Whether the trail was made (a primitive that never reads it has none).
+  Record& operator[](size_t i) const { return (m_block ? m_block.get() : Block())[i]; }
+  // Whether the block was made (a primitive that never reads it has none).
   bool Made() const { return m_block != nullptr; }
 
  private:
   // Makes the block on the first use.
-  PrimSegment* Block() const;
-  mutable std::unique_ptr<PrimSegment[]> m_block;
+  Record* Block() const;
+  mutable std::unique_ptr<Record[]> m_block;
 };
+
+// A primitive's triangle records: most types draw sprites and never take one, and clearing a block
+// of 512 (some 57 KB) at every launch was most of what a launch cost.
+using PrimRecords = PrimBlock<PrimTriangle, kPrimTriangleCount>;
+using PrimVertex = ScreenVertex;
+
+// A primitive's trail: only the trail types read it, and its 50 records (some 7 KB) inside every
+// primitive made a fight's thousands of sparks too large to step through the cache.
+using PrimSegments = PrimBlock<PrimSegment, kPrimSegmentCount>;
 
 class CEffectPrim : public CRenderObject {
  public:

@@ -558,13 +558,8 @@ class DemoWebSettingsGameMode final : public CGameMode {
 };
 
 TEST_F(DemoLoginServerTest, ARefusalGoesUpToTheWebServiceAndComesBackAtTheNextLogin) {
-  // The shipped world with its web service on a free port (the shipped one may be held).
-  std::string world;
-  std::istringstream shipped(
-      kestest::ReadTextFile((std::filesystem::path(KES_DEMOSERVER_PATH).parent_path() / "demoworld.tsv").string()));
-  for (std::string line; std::getline(shipped, line);) world += (line.rfind("web\t", 0) == 0 ? "web\t0" : line) + "\n";
   const std::string worldFile = dir.Path() + "/world.tsv";
-  ASSERT_TRUE(kestest::WriteTextFile(worldFile, world));
+  ASSERT_TRUE(kestest::WriteWorldWithFreeWebPort(KES_DEMOSERVER_PATH, worldFile));
   kestest::DemoServerProcess tool;
   std::string why;
   ASSERT_TRUE(tool.Start(KES_DEMOSERVER_PATH, dir.Path(), why, {.world = worldFile, .web = true})) << why;
