@@ -165,6 +165,10 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppress
 export LD_PRELOAD="$build/tests/sanitizer/libkes_keep_modules.so${LD_PRELOAD:+:$LD_PRELOAD}"
 # Only failing tests are printed, with the sanitizers' reports.
 export GTEST_BRIEF=1
+# The software rasteriser of the virtual displays draws in each client's own thread here: its
+# helper threads wait on each other at every frame, and with every core busy with the shards and
+# the other walks that costs more processor time than it saves (a tenth of a walk's).
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 export SANITIZE_BUILD=$build
 # At most 12 shards by default: each is a process of over half a gigabyte under AddressSanitizer.
 shards=$((2 * ${JOBS:-$(nproc)}))

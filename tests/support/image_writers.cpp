@@ -175,7 +175,9 @@ namespace {
 
 void PngWriteToVector(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
+  const size_t at = out->size();
+  out->resize(at + length);
+  std::memcpy(out->data() + at, data, length);
 }
 
 Bytes WritePng(int width, int height, int colourType, const std::vector<Bytes>& rows,
@@ -198,24 +200,34 @@ Bytes WritePng(int width, int height, int colourType, const std::vector<Bytes>& 
 
 }  // namespace
 
-Bytes MakePngRgba(int width, int height, const std::vector<uint32_t>& pixels) {
-  std::vector<Bytes> rows(height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint32_t c = pixels[static_cast<size_t>(y) * width + x];
-      rows[y].insert(rows[y].end(), {R(c), G(c), B(c), A(c)});
+namespace {
+
+// The rows of a picture with `channels` bytes a pixel (R G B, then A when there are four), each row
+// sized once: the walks turn whole screens into pictures, and a byte at a time adds up there.
+std::vector<Bytes> PixelRows(int width, int height, const std::vector<uint32_t>& pixels, size_t channels) {
+  std::vector<Bytes> rows(static_cast<size_t>(height), Bytes(static_cast<size_t>(width) * channels));
+  for (int y = 0; y < height; ++y) {
+    uint8_t* out = rows[static_cast<size_t>(y)].data();
+    const uint32_t* in = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = 0; x < width; ++x, out += channels) {
+      const uint32_t c = in[x];
+      out[0] = R(c);
+      out[1] = G(c);
+      out[2] = B(c);
+      if (channels == 4) out[3] = A(c);
     }
-  return WritePng(width, height, PNG_COLOR_TYPE_RGB_ALPHA, rows);
+  }
+  return rows;
+}
+
+}  // namespace
+
+Bytes MakePngRgba(int width, int height, const std::vector<uint32_t>& pixels) {
+  return WritePng(width, height, PNG_COLOR_TYPE_RGB_ALPHA, PixelRows(width, height, pixels, 4));
 }
 
 Bytes MakePngRgb(int width, int height, const std::vector<uint32_t>& pixels) {
-  std::vector<Bytes> rows(height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint32_t c = pixels[static_cast<size_t>(y) * width + x];
-      rows[y].insert(rows[y].end(), {R(c), G(c), B(c)});
-    }
-  return WritePng(width, height, PNG_COLOR_TYPE_RGB, rows);
+  return WritePng(width, height, PNG_COLOR_TYPE_RGB, PixelRows(width, height, pixels, 3));
 }
 
 Bytes MakePngPalette(int width, int height, const std::vector<uint32_t>& paletteArgb, const std::vector<uint8_t>& indices) {

@@ -271,13 +271,15 @@ bool LoginWalk::WaitForRequests(size_t count) {
 // picture of it when the walk keeps pictures.
 std::string LoginWalk::KeepScreen(const std::string& name, int windowId, const ScreenFocus& focus, bool mayBeBlack,
                                   int animatedSlot) {
-  std::vector<uint32_t> pixels, previous;
+  // The screen is looked at every 150 ms for up to 15 s: the looks reuse these buffers, since a
+  // fresh buffer of a whole screen each time costs more than the comparison itself.
+  std::vector<uint32_t> pixels, previous, now, look;
   int width = 0, height = 0;
-  auto withoutCursor = [&](std::vector<uint32_t> p) {
+  auto withoutCursor = [&](const std::vector<uint32_t>& from, std::vector<uint32_t>& p) {
+    p.assign(from.begin(), from.end());
     for (int y = 0; y < kCursorBox && y < height; ++y) {
       for (int x = std::max(0, width - kCursorBox); x < width; ++x) p[static_cast<size_t>(y) * width + x] = 0;
     }
-    return p;
   };
   // A walk that is timed goes on as soon as the screen settles; one that keeps pictures waits for
   // the screen that shows the new window.
@@ -305,8 +307,8 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, const S
     const bool moved = window != watched || leftOut != left;
     watched = window;
     left = leftOut;
-    std::vector<uint32_t> now = withoutCursor(pixels);
-    std::vector<uint32_t> look = FocusedLook(now, width, watched, left, focus.counts);
+    withoutCursor(pixels, now);
+    FocusedLook(now, width, watched, left, focus.counts, look);
     const auto at = std::chrono::steady_clock::now();
     const bool still =
         !moved && (watched ? DifferingPixelsInside(look, previous, width, *watched) <
@@ -326,7 +328,7 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, const S
         DifferingPixels(now, m_lastScreen, width, moving) >= now.size() / kSettledShare &&
         (mayBeBlack || std::any_of(now.begin(), now.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; })) &&
         (windowId == 0 || CheckWindowDrawn(windowId, now, width, height).empty());
-    previous = std::move(look);
+    previous.swap(look);
     if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return settled;
   });
@@ -339,7 +341,7 @@ std::string LoginWalk::KeepScreen(const std::string& name, int windowId, const S
                 changed.left, changed.top, changed.right, changed.bottom);
   }
   std::fflush(stdout);
-  m_lastScreen = withoutCursor(pixels);
+  withoutCursor(pixels, m_lastScreen);
   if (m_pictures.empty()) return {};
   const Bytes png = MakePngRgb(width, height, pixels);
   char file[16];

@@ -57,11 +57,10 @@ MovingBox DifferingBox(const std::vector<uint32_t>& a, const std::vector<uint32_
 
 // A look at the screen as a focus sees it: the part that moves by itself blanked, and inside the
 // box watched only whether each pixel counts, when the focus keeps some.
-std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
-                                  const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
-                                  bool (*counts)(uint32_t)) {
-  std::vector<uint32_t> look = screen;
-  if (width <= 0 || (!leftOut && !(counts && watched))) return look;
+void FocusedLook(const std::vector<uint32_t>& screen, int width, const std::optional<MovingBox>& watched,
+                 const std::optional<MovingBox>& leftOut, bool (*counts)(uint32_t), std::vector<uint32_t>& look) {
+  look.assign(screen.begin(), screen.end());
+  if (width <= 0 || (!leftOut && !(counts && watched))) return;
   const int height = static_cast<int>(look.size() / static_cast<size_t>(width));
   const auto each = [&](const MovingBox& box, const auto& change) {
     for (int y = std::max(0, box.top); y < std::min(height, box.bottom); ++y) {
@@ -73,6 +72,13 @@ std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width
   };
   if (counts && watched) each(*watched, [&](uint32_t p) { return counts(p) ? 1u : 0u; });
   if (leftOut) each(*leftOut, [](uint32_t) { return 0u; });
+}
+
+std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
+                                  const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
+                                  bool (*counts)(uint32_t)) {
+  std::vector<uint32_t> look;
+  FocusedLook(screen, width, watched, leftOut, counts, look);
   return look;
 }
 

@@ -50,6 +50,9 @@ struct DrawnOver {
 std::vector<uint32_t> FocusedLook(const std::vector<uint32_t>& screen, int width,
                                   const std::optional<MovingBox>& watched, const std::optional<MovingBox>& leftOut,
                                   bool (*counts)(uint32_t));
+// The same look written into `look`, whose memory a walk's repeated looks at the screen reuse.
+void FocusedLook(const std::vector<uint32_t>& screen, int width, const std::optional<MovingBox>& watched,
+                 const std::optional<MovingBox>& leftOut, bool (*counts)(uint32_t), std::vector<uint32_t>& look);
 
 // Whether two screen pixels (0x00RRGGBB) look different: a channel off by more than the tolerance.
 bool PixelsLookDifferent(uint32_t a, uint32_t b);

@@ -64,7 +64,7 @@ bool XvfbDisplay::Start(int width, int height, std::string& why) {
 }
 
 bool XvfbDisplay::Capture(std::vector<uint32_t>& pixels, int& width, int& height) const {
-  std::vector<uint8_t> file;
+  std::vector<uint8_t>& file = m_screenFile;
   if (!plat::ReadWholeFile(m_dir.File("Xvfb_screen0"), file) || file.size() < 100) return false;
   const uint32_t headerSize = BigEndian32(file, 0), bitsPerPixel = BigEndian32(file, 44);
   const uint32_t bytesPerLine = BigEndian32(file, 48), colors = BigEndian32(file, 76);

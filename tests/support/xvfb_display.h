@@ -27,6 +27,8 @@ class XvfbDisplay {
 
  private:
   TempDir m_dir;
+  // Capture reads the whole screen file at every look; the buffer is kept for the next one.
+  mutable std::vector<uint8_t> m_screenFile;
   ChildProcess m_server;
   std::string m_name;
 };
