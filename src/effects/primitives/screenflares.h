@@ -29,9 +29,9 @@ inline constexpr float kFlareMaxAlpha = 254.0f;
 
 // One flare: what the launch writes, then what each step changes. Positions are screen pixels.
 struct ScreenFlare {
-  CVec3 pos;       // before the first step, the effect's place (as a primitive's Init leaves it)
-  CVec3 relPos;    // from the anchor
-  CVec3 offset;    // the drift so far
+  CVec3 pos;        // before the first step, the effect's place (as a primitive's Init leaves it)
+  CVec3 relPos;     // from the anchor
+  CVec3 offset;     // the drift so far
   float angle = 0;  // the drift's heading
   float speed = 0, speedAccel = 0;
   float angle3 = 0, angle3Speed = 0, angle3Accel = 0;  // the turn of the rectangle
@@ -44,7 +44,7 @@ struct ScreenFlare {
   int32_t fadeOutFrame = -1;
   int32_t red = 255, green = 255, blue = 255;
   CTexture* texture = nullptr;
-  uint32_t master = 0;  // its effect's place among the store's masters
+  uint32_t master = 0;       // its effect's place among the store's masters
   bool standsOnPos = false;  // the rectangle rises from pos instead of centring on it
   bool fadingWithMaster = false;
 };

@@ -141,7 +141,8 @@ bool CKesEffect::Update() {
   }
   if (!RunFrameScript()) return false;
   // What the first frame built: the walks and a reader of the log see an id come up empty.
-  if (m_frame == 0) plat::LogTrace("kes: id %d launched %zu", m_effectId, m_primList.size() + ScreenFlares.CountOf(*this));
+  if (m_frame == 0)
+    plat::LogTrace("kes: id %d launched %zu", m_effectId, m_primList.size() + ScreenFlares.CountOf(*this));
   if (m_frame < INT32_MAX) ++m_frame;
   return m_frame < GetDuration() || End("its duration");
 }
