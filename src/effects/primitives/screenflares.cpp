@@ -4,6 +4,7 @@
 
 #include "3dlib/renderer.h"
 #include "actors/effectsceneview.h"
+#include "effects/particles/strlayers.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/primitives/primrecords.h"
 #include "effects/scripted/keseffect.h"
