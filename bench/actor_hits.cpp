@@ -33,6 +33,7 @@
 #include "context/clientcontext.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
+#include "effects/primitives/screenflares.h"
 #include "platform/clock.h"
 #include "recording_setup.h"
 #include "world/actorpicknode.h"
@@ -177,7 +178,9 @@ class HitScene {
     m_view.Render();
     return r.QueuedCount() - before;
   }
-  size_t ObjectCount() const { return m_world->m_objectList.size() + HitMarks.MarkCount() + HitMarks.SignCount(); }
+  size_t ObjectCount() const {
+    return m_world->m_objectList.size() + ScreenFlares.Flares().size() + HitMarks.MarkCount() + HitMarks.SignCount();
+  }
   size_t Corpses() const {
     size_t n = 0;
     for (CGameObject* object : m_world->m_objectList) n += dynamic_cast<CCorpse*>(object) != nullptr;

@@ -20,6 +20,7 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/manager/effecttool.h"
+#include "effects/primitives/screenflares.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
 #include "resources/worldres.h"
@@ -62,6 +63,7 @@ CWorld::~CWorld() {
   for (CGameObject* object : m_objectList) delete object;
   m_objectList.clear();
   HitMarks.Clear();
+  ScreenFlares.Clear();
   DeleteModels();
   m_ground.reset();
   m_videoCache.reset();
@@ -141,6 +143,7 @@ void CWorld::ClearObjects() {
   for (CGameObject* object : m_objectList) delete object;
   m_objectList.clear();
   HitMarks.Clear();
+  ScreenFlares.Clear();
   m_player = nullptr;
   m_actorList.clear();
   m_itemList.clear();

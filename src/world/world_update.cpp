@@ -10,6 +10,7 @@
 #include "core/sound/soundmgr.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
+#include "effects/primitives/screenflares.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
 #include "world/world.h"
@@ -59,6 +60,7 @@ void CWorld::StepObjects() {
   // What the walk's own steps add (effects, primitives, copies of actors) waits for the next walk:
   // the walk ends with the last object listed before it began.
   m_stepLast = m_objectList.empty() ? nullptr : m_objectList.back();
+  ScreenFlares.BeginStep();
   for (auto it = m_objectList.begin(); m_stepLast && it != m_objectList.end();) {
     CGameObject* object = *it;
     const bool keep = object->Update();
@@ -81,7 +83,8 @@ void CWorld::StepObjects() {
     if (last) break;
   }
   m_stepLast = nullptr;
-  // The hits' digits after their owners, as they were made after them.
+  // The hits' flares and digits after their effects and owners, as they were made after them.
+  ScreenFlares.Step();
   HitMarks.Step();
 }
 

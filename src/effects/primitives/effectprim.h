@@ -112,7 +112,10 @@ class CEffectPrim : public CRenderObject {
   bool Update() override;
   intptr_t HandleMessage(CGameObject* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
   void Render(const CMatrix& view) override;
-  bool IsInView() const;
+  bool IsInView() const { return MasterInView(m_master); }
+  // The drawing gate of a primitive of that effect (null: none, drawn): the effects option, the
+  // effect's forced drawing, its owner's showing.
+  static bool MasterInView(const CKesEffect* master);
 
   // Drawing (effectprim_draw.cpp). `count` is the drawing's record counter, from 0 each frame.
   void EmitQuad(int32_t& count, int32_t alpha, CVec3 c1, CVec3 c2, CVec3 c3, CVec3 c4, const CMatrix& view,

@@ -184,8 +184,7 @@ int32_t CEffectPrim::ActorSight(int32_t id) {
   return -1;
 }
 
-bool CEffectPrim::IsInView() const {
-  const CKesEffect* master = m_master;
+bool CEffectPrim::MasterInView(const CKesEffect* master) {
   if (!master) return true;
   const InterfaceState* options = ContextInterface();
   if (!options || options->m_isEffectOn != 1) return master->m_forceRender;

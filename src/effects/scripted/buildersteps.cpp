@@ -20,12 +20,12 @@ namespace {
 
 constexpr uint32_t kAnchorDiffuse = 0xFF000000u;
 
+}  // namespace
+
 CTexture* TextureNamed(const char* name) {
   CTextureCache* cache = InstanceCTextureCache();
   return cache && name ? cache->GetTexture(name, 0, 0) : nullptr;
 }
-
-}  // namespace
 
 int32_t R(int32_t n) {
   const int32_t value = Rand();

@@ -11,6 +11,7 @@
 class CEffectPrim;
 class CKesEffect;
 class CRenderObject;
+class CTexture;
 
 namespace kessteps {
 
@@ -19,6 +20,8 @@ namespace kessteps {
 int32_t R(int32_t n);
 // A new primitive of the type at the effect, kept in the effect's m_prim; null without a world.
 CEffectPrim* Launch(CKesEffect& effect, int32_t type);
+// The texture cache's texture of that name, null without a cache or a name.
+CTexture* TextureNamed(const char* name);
 // Entry 0 of a new texture list of m_texCount entries (at least one).
 void Texture(CEffectPrim& prim, const char* name);
 // m_texCount = the names' count, and the list of their textures.

@@ -1,12 +1,14 @@
 // The impact bursts of a landed blow. On its first frame a hit effect plays its sound and launches a
 // lens ring (type 13) with splinters (types 5 and 6), or screen flares (type 0) that stand on the
 // struck object's projection; the primitives then run by themselves. The ids differ only in the
-// values of their row.
+// values of their row. A fight keeps thousands of flares alive, so they are records of the flare
+// store (screenflares.h), which steps and draws them as the type-0 primitive.
 #include <cstdint>
 
 #include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/screenflares.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
@@ -15,7 +17,6 @@
 namespace {
 namespace hitsparks {
 
-constexpr int32_t kFlareType = 0;
 constexpr int32_t kSplinterType = 5;
 constexpr int32_t kSideSplinterType = 6;
 constexpr int32_t kRingType = 13;
@@ -68,7 +69,6 @@ constexpr int32_t kStarNearRange = 5;
 constexpr float kStarLift = -20.0f;
 constexpr float kStarAlphaShare = 0.125f;
 constexpr int32_t kStarTint = 120;
-constexpr uint32_t kStarFlags = 1;
 constexpr const char* kStarWave = "effect\\EF_hit2.wav";
 constexpr const char* kStarEvenTexture = "effect\\lens1.tga";
 constexpr const char* kStarOddTexture = "effect\\lens2.tga";
@@ -213,25 +213,31 @@ void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t f
   }
 }
 
+// A new flare of the effect, which becomes the script's current launch (no primitive a message
+// could reach): null without a world.
+ScreenFlare* LaunchFlare(CKesEffect& effect) {
+  effect.m_prim = nullptr;
+  return ScreenFlares.Launch(effect);
+}
+
 void LaunchFlarePair(CKesEffect& effect, const FlarePairValues& values) {
   const int32_t turn = kessteps::R(kPairSpinRange);
   for (const int32_t angle : {turn, turn + kPairTurn}) {
-    CEffectPrim* prim = kessteps::Launch(effect, kFlareType);
-    if (!prim) continue;
-    prim->m_angle3 = static_cast<float>(angle);
-    prim->m_duration = kPairLife;
-    const float life = static_cast<float>(prim->m_duration);
-    prim->m_relPos.y = kPairLift;
-    prim->m_angle3Speed = kPairSpin;
-    prim->m_angle3Accel = prim->m_angle3Speed / life / kPairSpinBrake;
-    prim->m_width = static_cast<float>(kessteps::R(values.widthRange) + values.widthBase);
-    prim->m_height = static_cast<float>(kessteps::R(values.heightRange) + values.heightBase);
-    prim->m_widthSpeed = -prim->m_width / life;
-    prim->m_heightSpeed = values.heightSpeed;
-    prim->m_heightAccel = values.heightAccel;
-    prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / 2;
-    kessteps::Texture(*prim, kStarOddTexture);
-    prim->m_layers[0].active = 0;
+    ScreenFlare* flare = LaunchFlare(effect);
+    if (!flare) continue;
+    flare->angle3 = static_cast<float>(angle);
+    flare->duration = kPairLife;
+    const float life = static_cast<float>(flare->duration);
+    flare->relPos.y = kPairLift;
+    flare->angle3Speed = kPairSpin;
+    flare->angle3Accel = flare->angle3Speed / life / kPairSpinBrake;
+    flare->width = static_cast<float>(kessteps::R(values.widthRange) + values.widthBase);
+    flare->height = static_cast<float>(kessteps::R(values.heightRange) + values.heightBase);
+    flare->widthSpeed = -flare->width / life;
+    flare->heightSpeed = values.heightSpeed;
+    flare->heightAccel = values.heightAccel;
+    flare->fadeOutFrame = flare->duration - flare->duration / 2;
+    flare->texture = kessteps::TextureNamed(kStarOddTexture);
   }
 }
 
@@ -251,28 +257,27 @@ bool HitSparks(CKesEffect& effect, const HitSparkRow& row) {
 
 // Eight flares burst in a star around the struck object's projection; a tint makes them blue.
 void LaunchStarFlare(CKesEffect& effect, int32_t i, bool tinted) {
-  CEffectPrim* prim = kessteps::Launch(effect, kFlareType);
-  if (!prim) return;
+  ScreenFlare* flare = LaunchFlare(effect);
+  if (!flare) return;
   const int32_t theta = kStarStep * i;
-  prim->m_flags = kStarFlags;
-  prim->m_duration = kessteps::R(kStarLifeRange) + kStarLifeBase;
-  const float life = static_cast<float>(prim->m_duration);
-  prim->m_angle = prim->m_angle3 = static_cast<float>(kessteps::R(kStarSpread) + theta - kStarHalfSpread);
-  prim->m_speed = static_cast<float>(kessteps::R(kStarSpeedRange) + kStarSpeedBase) / kTenth;
-  prim->m_speedAccel = kHalfBrake * prim->m_speed / life;
-  prim->m_width = static_cast<float>(kessteps::R(kStarWidthRange) + kStarWidthBase);
-  prim->m_height = static_cast<float>(kessteps::R(kStarHeightRange) + kStarHeightBase);
-  prim->m_widthSpeed = -prim->m_width / life;
-  prim->m_heightSpeed = kStarHeightSpeed;
-  prim->m_heightAccel = kStarHeightAccel;
+  flare->standsOnPos = true;
+  flare->duration = kessteps::R(kStarLifeRange) + kStarLifeBase;
+  const float life = static_cast<float>(flare->duration);
+  flare->angle = flare->angle3 = static_cast<float>(kessteps::R(kStarSpread) + theta - kStarHalfSpread);
+  flare->speed = static_cast<float>(kessteps::R(kStarSpeedRange) + kStarSpeedBase) / kTenth;
+  flare->speedAccel = kHalfBrake * flare->speed / life;
+  flare->width = static_cast<float>(kessteps::R(kStarWidthRange) + kStarWidthBase);
+  flare->height = static_cast<float>(kessteps::R(kStarHeightRange) + kStarHeightBase);
+  flare->widthSpeed = -flare->width / life;
+  flare->heightSpeed = kStarHeightSpeed;
+  flare->heightAccel = kStarHeightAccel;
   const float near = static_cast<float>(kessteps::R(kStarNearRange));
-  prim->m_relPos.x = DegreeSin(theta) * near;
-  prim->m_relPos.y = -DegreeCos(theta) * near + kStarLift;
-  if (tinted) prim->m_red = prim->m_green = kStarTint;
-  prim->m_alpha = 0;
-  prim->m_alphaSpeed = prim->m_maxAlpha * kStarAlphaShare;
-  prim->m_layers[0].active = 0;
-  kessteps::Texture(*prim, i % 2 == 0 ? kStarEvenTexture : kStarOddTexture);
+  flare->relPos.x = DegreeSin(theta) * near;
+  flare->relPos.y = -DegreeCos(theta) * near + kStarLift;
+  if (tinted) flare->red = flare->green = kStarTint;
+  flare->alpha = 0;
+  flare->alphaSpeed = kFlareMaxAlpha * kStarAlphaShare;
+  flare->texture = kessteps::TextureNamed(i % 2 == 0 ? kStarEvenTexture : kStarOddTexture);
 }
 
 bool StarFlares(CKesEffect& effect, bool tinted) {

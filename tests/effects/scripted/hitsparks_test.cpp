@@ -17,6 +17,7 @@
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/screenflares.h"
 #include "effects/scripted/builderscript_fixture.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
@@ -96,27 +97,32 @@ TEST_F(HitSparksTest, TheRingTurnsByTheMastersFacing) {
 
 TEST_F(HitSparksTest, TheStarIsEightWhiteFlaresOfAlternateLenses) {
   kestest::WaveRecorder recorder;
-  const std::vector<const CEffectPrim*> flares = Burst(1);
+  CKesEffect& star = Launch(1);
+  star.Update();
   EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\EF_hit2.wav"});
+  EXPECT_TRUE(Prims(star).empty()) << "the flares are records of the flare store, no primitives";
+  EXPECT_EQ(star.m_prim, nullptr);
+  const std::vector<const ScreenFlare*> flares = ScreenFlares.FlaresOf(star);
   ASSERT_EQ(flares.size(), 8u);
   for (size_t i = 0; i < flares.size(); ++i) {
-    const CEffectPrim& f = *flares[i];
-    EXPECT_EQ(f.m_type, 0);
-    EXPECT_EQ(f.m_flags, 1u);
-    EXPECT_EQ(f.m_texList[0], TextureNamed(i % 2 == 0 ? "effect\\lens1.tga" : "effect\\lens2.tga")) << i;
-    EXPECT_EQ(f.m_red, 255);
-    EXPECT_EQ(f.m_green, 255);
-    EXPECT_EQ(f.m_blue, 255);
-    EXPECT_EQ(f.m_alpha, 0.0f);
-    EXPECT_FLOAT_EQ(f.m_alphaSpeed, f.m_maxAlpha * 0.125f);
+    const ScreenFlare& f = *flares[i];
+    EXPECT_TRUE(f.standsOnPos);
+    EXPECT_EQ(f.texture, TextureNamed(i % 2 == 0 ? "effect\\lens1.tga" : "effect\\lens2.tga")) << i;
+    EXPECT_EQ(f.red, 255);
+    EXPECT_EQ(f.green, 255);
+    EXPECT_EQ(f.blue, 255);
+    EXPECT_EQ(f.alpha, 0.0f);
+    EXPECT_FLOAT_EQ(f.alphaSpeed, kFlareMaxAlpha * 0.125f);
+    EXPECT_GE(f.duration, 10);
+    EXPECT_LE(f.duration, 29);
+    EXPECT_FLOAT_EQ(f.widthSpeed, -f.width / static_cast<float>(f.duration)) << "it narrows to nothing";
     // Each flare leaves within 15 degrees of its point of the star.
     const float theta = 45.0f * static_cast<float>(i);
-    EXPECT_GE(f.m_angle, theta - 15.0f);
-    EXPECT_LT(f.m_angle, theta + 15.0f);
-    EXPECT_EQ(f.m_angle3, f.m_angle);
-    EXPECT_LE(f.m_relPos.y, -20.0f + 4.01f);
-    EXPECT_GE(f.m_relPos.y, -20.0f - 4.01f);
-    EXPECT_EQ(f.m_layers[0].active, 0);
+    EXPECT_GE(f.angle, theta - 15.0f);
+    EXPECT_LT(f.angle, theta + 15.0f);
+    EXPECT_EQ(f.angle3, f.angle);
+    EXPECT_LE(f.relPos.y, -20.0f + 4.01f);
+    EXPECT_GE(f.relPos.y, -20.0f - 4.01f);
   }
   EXPECT_TRUE(BuilderCalls().calls.empty());
 }
@@ -140,11 +146,12 @@ TEST_F(HitSparksTest, TheWarningStarIsBlueAndShakesOnItsThreeFrames) {
   for (int i = 0; i < 25 && effect.Update(); ++i) {
   }
   EXPECT_EQ(shakes, (std::vector<int32_t>{3, 7, 9}));
-  ASSERT_EQ(effect.GetPrimList().size(), 8u);
-  for (const CEffectPrim* f : effect.GetPrimList()) {
-    EXPECT_EQ(f->m_red, 120);
-    EXPECT_EQ(f->m_green, 120);
-    EXPECT_EQ(f->m_blue, 255);
+  EXPECT_TRUE(effect.GetPrimList().empty());
+  ASSERT_EQ(ScreenFlares.FlaresOf(effect).size(), 8u);
+  for (const ScreenFlare* f : ScreenFlares.FlaresOf(effect)) {
+    EXPECT_EQ(f->red, 120);
+    EXPECT_EQ(f->green, 120);
+    EXPECT_EQ(f->blue, 255);
   }
   effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
 }
@@ -194,12 +201,18 @@ TEST_F(HitSparksTest, TheOtherBurstsLaunchTheirRowsAndTheirSounds) {
     kestest::WaveRecorder recorder;
     EXPECT_EQ(Burst(c.id, {13}).size(), c.rings) << c.id;
     EXPECT_EQ(Burst(c.id, {5}).size(), c.splinters) << c.id;
-    const std::vector<const CEffectPrim*> flares = Burst(c.id, {0});
+    CKesEffect& burst = Launch(c.id);
+    burst.Update();
+    EXPECT_TRUE(Prims(burst, {0}).empty()) << c.id;
+    const std::vector<const ScreenFlare*> flares = ScreenFlares.FlaresOf(burst);
     ASSERT_EQ(flares.size(), c.flares) << c.id;
     if (c.flares == 2) {
-      EXPECT_FLOAT_EQ(flares[1]->m_angle3, flares[0]->m_angle3 + 90.0f);
-      EXPECT_EQ(flares[0]->m_fadeOutFrame, 9);
-      EXPECT_EQ(flares[0]->m_angle3Speed, -5.0f);
+      EXPECT_FLOAT_EQ(flares[1]->angle3, flares[0]->angle3 + 90.0f);
+      EXPECT_EQ(flares[0]->fadeOutFrame, 9);
+      EXPECT_EQ(flares[0]->angle3Speed, -5.0f);
+      EXPECT_EQ(flares[0]->duration, 17);
+      EXPECT_FALSE(flares[0]->standsOnPos);
+      EXPECT_EQ(flares[0]->texture, TextureNamed("effect\\lens2.tga"));
     }
     ASSERT_FALSE(recorder.waves.empty());
     EXPECT_EQ(recorder.waves[0], c.wave);
@@ -220,6 +233,7 @@ TEST_F(HitSparksTest, WithoutAWorldToLaunchIntoABurstLaunchesNothing) {
     effect.Init(master, id, {});
     EXPECT_TRUE(effect.Update()) << id;
     EXPECT_TRUE(effect.GetPrimList().empty()) << id;
+    EXPECT_TRUE(ScreenFlares.FlaresOf(effect).empty()) << id;
     effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   }
   ActorHooks.world = kept;

@@ -1,0 +1,106 @@
+#pragma once
+// The screen flares of the hit effects: the drifting rectangles (primitive type 0) that a landed
+// blow throws, eight in a star or two crossed, kept as records in one store instead of one scene
+// object each. A fight keeps thousands of them alive at a time, and each primitive was a world
+// object stepped and drawn through its own call; the store steps every flare once a tick and draws
+// them in one pass, in the order they were launched.
+//
+// A flare steps and draws as the type-0 primitive it stands for (screenquads.cpp) with the fields
+// these launches leave at their defaults: no pending values, jitter, pulse, colour steps, width
+// acceleration or animation, and render flags 1. It stands on its effect's screen anchor, fades
+// with the effect when the effect would end first, and ends in the tick its frame passes its
+// duration. The world steps the store after its objects (each flare after its effect, as the
+// primitive was listed after it), and a flare launched during the world's walk is first stepped in
+// the next one, as a primitive was. An effect that goes tells the store (MasterGone): its flares end
+// at the next step, and until then draw without the effect's gate.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/math3d.h"
+#include "effects/primitives/effectprim.h"
+
+class CKesEffect;
+class CMatrix;
+class CTexture;
+
+// The most alpha of a flare (the primitive's m_maxAlpha).
+inline constexpr float kFlareMaxAlpha = 254.0f;
+
+// One flare: what the launch writes, then what each step changes. Positions are screen pixels.
+struct ScreenFlare {
+  CVec3 pos;        // before the first step, the effect's place (as a primitive's Init leaves it)
+  CVec3 relPos;     // from the anchor
+  CVec3 offset;     // the drift so far
+  float angle = 0;  // the drift's heading
+  float speed = 0, speedAccel = 0;
+  float angle3 = 0, angle3Speed = 0, angle3Accel = 0;  // the turn of the rectangle
+  float width = 0, widthSpeed = 0;
+  float height = 0, heightSpeed = 0, heightAccel = 0;
+  float alpha = kFlareMaxAlpha, alphaSpeed = 0;
+  uint32_t argb = 0xFFFFFFFF;  // drawn with this until the first step
+  int32_t frame = 0;
+  int32_t duration = 100;
+  int32_t fadeOutFrame = -1;
+  int32_t red = 255, green = 255, blue = 255;
+  CTexture* texture = nullptr;
+  uint32_t master = 0;       // its effect's place among the store's masters
+  bool standsOnPos = false;  // the rectangle rises from pos instead of centring on it
+  bool fadingWithMaster = false;
+};
+
+class CScreenFlareStore {
+ public:
+  // A new flare of the effect, null without a world (nothing would end it). The reference lasts
+  // until the next launch, step or clear.
+  ScreenFlare* Launch(CKesEffect& master);
+  // The effect goes, or lets go of its primitives: its flares end at the next step.
+  void MasterGone(CKesEffect& master);
+  // The world's walk begins: what it launches waits for the next walk.
+  void BeginStep();
+  // One step of every flare listed before the walk began; those whose effect went or whose time
+  // is over go. Flares without a logic tick only end when their effect went.
+  void Step();
+  // Every flare, in launch order, through the effect's gate.
+  void Render(const CMatrix& view);
+  // Every flare goes (the world deletes its objects).
+  void Clear();
+
+  const std::vector<ScreenFlare>& Flares() const { return m_flares; }
+  // The effect of a flare, null once it went.
+  const CKesEffect* MasterOf(const ScreenFlare& flare) const;
+  // The effect's flares in launch order (tools and tests).
+  std::vector<const ScreenFlare*> FlaresOf(const CKesEffect& master) const;
+  // The effect's flares alive.
+  size_t CountOf(const CKesEffect& master) const;
+  // The triangle records of the last Render: two for each flare drawn, first (tools and tests).
+  const std::vector<PrimTriangle>& Records() const { return m_records; }
+  // The flares the last Render drew.
+  size_t DrawnFlares() const { return m_drawn; }
+
+ private:
+  // A flare's effect, shared by its flares: what the step and the gate read of it, once a pass.
+  struct Master {
+    CKesEffect* effect = nullptr;
+    uint32_t flares = 0;
+    uint32_t stepPass = 0, drawPass = 0;
+    CVec3 anchor;
+    double framesLeft = 0;
+    bool shown = true;
+  };
+  void StepFlare(ScreenFlare& flare, Master& master) const;
+  void DrawFlare(const ScreenFlare& flare, PrimTriangle* records) const;
+  void Release(uint32_t index);
+
+  std::vector<ScreenFlare> m_flares;
+  std::vector<Master> m_masters;
+  std::vector<uint32_t> m_freeMasters;
+  // This frame's triangle records: the frame renderer reads them until the frame is drawn.
+  std::vector<PrimTriangle> m_records;
+  size_t m_walkFirst = 0;  // the flares listed before the walk began
+  bool m_walking = false;
+  uint32_t m_pass = 0;
+  size_t m_drawn = 0;
+};
+
+extern CScreenFlareStore ScreenFlares;
