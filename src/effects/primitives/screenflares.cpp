@@ -197,7 +197,9 @@ void CScreenFlareStore::Render(const CMatrix&) {
       master.drawPass = m_pass;
       master.shown = CEffectPrim::MasterInView(master.effect);
     }
-    if (!master.shown) continue;
+    // A flare not stepped yet has no place on the screen: its position is still the effect's
+    // place in the world, which read as pixels would flash a white square in the corner.
+    if (!master.shown || flare.frame == 0) continue;
     DrawFlare(flare, records);
     if (renderer) {
       renderer->AddVertexBatch(&records[0], kFlareRenderFlags);

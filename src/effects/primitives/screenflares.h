@@ -61,7 +61,7 @@ class CScreenFlareStore {
   // One step of every flare listed before the walk began; those whose effect went or whose time
   // is over go. Flares without a logic tick only end when their effect went.
   void Step();
-  // Every flare, in launch order, through the effect's gate.
+  // Every flare stepped at least once, in launch order, through the effect's gate.
   void Render(const CMatrix& view);
   // Every flare goes (the world deletes its objects).
   void Clear();

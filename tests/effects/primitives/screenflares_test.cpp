@@ -238,9 +238,11 @@ TEST_F(ScreenFlarePrimTest, AHitLaunchesEightFlaresThatTheWorldStepsFromItsNextW
     EXPECT_EQ(flare->pos.x, hit->m_pos.x) << "it stands on the effect's place until its first step";
   }
   world->RenderObjects(identity);
-  EXPECT_EQ(ScreenFlares.DrawnFlares(), 8u);
+  EXPECT_EQ(ScreenFlares.DrawnFlares(), 0u) << "a flare shows from its first step";
   world->Update();
   for (const ScreenFlare* flare : FlaresOf(hit)) EXPECT_EQ(flare->frame, 1);
+  world->RenderObjects(identity);
+  EXPECT_EQ(ScreenFlares.DrawnFlares(), 8u);
   // The lives are 10 to 29 frames: all have gone before the effect's 50.
   int walks = 2;
   while (!FlaresOf(hit).empty() && walks < 60) {
