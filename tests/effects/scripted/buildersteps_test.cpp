@@ -10,10 +10,12 @@
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
 #include "actors/player.h"
+#include "context/interfacestate.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
+#include "support/context_fixture.h"
 
 namespace {
 
@@ -123,6 +125,21 @@ TEST_F(BuilderStepsTest, FollowingAndMessagesReachWhatTheEffectKnows) {
   kessteps::CameraShake(1);
   ActorHooks.gameMessage = kept;
   EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(BuilderStepsTest, TheMinimalEffectsTestsTellAnyOnValueFromExactlyOne) {
+  kestest::ScopedClientContext context;
+  InterfaceState* options = ContextInterface();
+  ASSERT_NE(options, nullptr);
+  struct Case {
+    int32_t value;
+    bool on, one;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{1, true, true}, Case{2, true, false}}) {
+    options->m_isMinEffect = c.value;
+    EXPECT_EQ(kessteps::MinimalEffects(), c.on) << c.value;
+    EXPECT_EQ(kessteps::MinimalEffectsOne(), c.one) << c.value;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "3dlib/texturecache.h"
-#include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/builderargs.h"
 #include "effects/scripted/buildersteps.h"
@@ -116,11 +115,6 @@ float ParamOr(const KesParam& param, float least, float fallback) {
 int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback) {
   const float value = param.AsFloat();
   return std::isfinite(value) && value >= from && value < kTurn ? static_cast<int16_t>(value) : fallback;
-}
-
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
 }
 
 }  // namespace kesbuild

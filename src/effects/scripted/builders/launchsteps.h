@@ -56,7 +56,5 @@ float Draw(int32_t n);
 float ParamOr(const KesParam& param, float least, float fallback);
 // A start angle a message set: its whole degrees when within from..359, else the fallback.
 int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback);
-// True while the minimal-effects option is on.
-bool MinimalEffects();
 
 }  // namespace kesbuild

@@ -481,7 +481,7 @@ bool GroundRing(CKesEffect& effect, const BuilderArgs& args) {
   layer.values[3] = v;
   switch (v) {
     case 0:
-      layer.size = kesbuild::MinimalEffects() ? 10.0f : 50.0f;
+      layer.size = kessteps::MinimalEffects() ? 10.0f : 50.0f;
       layer.alpha = 30, layer.angle = 864;
       break;
     case 1: layer.size = 16, layer.alpha = 120, layer.angle = 1880; break;
