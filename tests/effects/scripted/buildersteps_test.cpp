@@ -13,6 +13,7 @@
 #include "context/interfacestate.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/scripted/builders/launchsteps.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
@@ -125,6 +126,28 @@ TEST_F(BuilderStepsTest, FollowingAndMessagesReachWhatTheEffectKnows) {
   kessteps::CameraShake(1);
   ActorHooks.gameMessage = kept;
   EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(BuilderStepsTest, TheFirstFrameLaunchFollowsOnEveryFrameAndLaunchesOnFrameZeroOnly) {
+  effect->SetDuration(kStepsLongEffect);
+  effect->m_frame = 0;
+  master->m_pos = {1, 2, 3};
+  CEffectPrim* prim = kesbuild::LaunchOnFirstFrame(*effect, 15, {"effect\\a.tga", "effect\\b.tga"});
+  ASSERT_NE(prim, nullptr);
+  EXPECT_EQ(effect->m_prim, prim);
+  EXPECT_EQ(effect->m_pos.z, 3.0f) << "followed before the launch";
+  EXPECT_EQ(prim->m_renderFlags, kesbuild::kUsualRenderFlags);
+  EXPECT_EQ(prim->m_duration, kStepsLongEffect);
+  EXPECT_EQ(prim->m_texCount, 2);
+  const size_t launched = effect->GetPrimList().size();
+  for (int32_t frame : {1, 5}) {
+    effect->m_frame = frame;
+    master->m_pos = {0, 0, static_cast<float>(10 * frame)};
+    EXPECT_EQ(kesbuild::LaunchOnFirstFrame(*effect, 15, "effect\\a.tga"), nullptr) << frame;
+    EXPECT_EQ(kesbuild::LaunchOnFirstFrame(*effect, 15), nullptr) << frame;
+    EXPECT_EQ(effect->m_pos.z, static_cast<float>(10 * frame)) << "the effect follows on every frame";
+  }
+  EXPECT_EQ(effect->GetPrimList().size(), launched) << "no launch after frame 0";
 }
 
 TEST_F(BuilderStepsTest, TheMinimalEffectsTestsTellAnyOnValueFromExactlyOne) {

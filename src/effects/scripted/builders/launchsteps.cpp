@@ -42,6 +42,28 @@ CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list
   return prim;
 }
 
+namespace {
+
+// Follows the master and tells whether this is the frame the builders launch on.
+bool FollowOnFirstFrame(CKesEffect& effect) {
+  effect.FollowMaster();
+  return effect.m_frame == 0;
+}
+
+}  // namespace
+
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type) {
+  return FollowOnFirstFrame(effect) ? LaunchUsual(effect, type) : nullptr;
+}
+
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type, const char* texture) {
+  return FollowOnFirstFrame(effect) ? LaunchUsual(effect, type, texture) : nullptr;
+}
+
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures) {
+  return FollowOnFirstFrame(effect) ? LaunchUsual(effect, type, textures) : nullptr;
+}
+
 void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext) {
   constexpr int32_t kMostNumbered = 99;
   const int32_t n = count < 1 ? 1 : count > kMostNumbered ? kMostNumbered : count;
