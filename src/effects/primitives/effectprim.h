@@ -31,6 +31,12 @@ inline constexpr int32_t kPrimTriangleCount = 512;
 // The quad emitters leave the last two records to the steps that add one of their own.
 inline constexpr int32_t kPrimEmitterRecords = 510;
 
+// The m_pending* value that stands for nothing pending: the change frame leaves that field as it is.
+inline constexpr float kPrimNoPending = 0.0001f;
+inline void TakePending(float& field, float pending) {
+  if (pending != kPrimNoPending) field = pending;
+}
+
 // Common bits of m_flags (each type reads its own besides).
 enum PrimFlag : uint32_t {
   kPrimFlagPulse = 0x80,      // the alpha swings between m_minAlpha and m_maxAlpha
@@ -241,10 +247,10 @@ class CEffectPrim : public CRenderObject {
   std::vector<float> m_keyMaxAlpha;
   float m_arcAngle = 36;
   float m_rotAxis[3] = {};
-  float m_pendingSpeed = 0.0001f, m_pendingSpeedAccel = 0.0001f;
+  float m_pendingSpeed = kPrimNoPending, m_pendingSpeedAccel = kPrimNoPending;
   float m_pendingVelocity[3] = {}, m_pendingAccel[3] = {};
-  float m_pendingWidthAccel = 0.0001f, m_pendingWidthSpeed = 0.0001f;
-  float m_pendingHeightSpeed = 0.0001f, m_pendingHeightAccel = 0.0001f;
+  float m_pendingWidthAccel = kPrimNoPending, m_pendingWidthSpeed = kPrimNoPending;
+  float m_pendingHeightSpeed = kPrimNoPending, m_pendingHeightAccel = kPrimNoPending;
   float m_texV0 = 0, m_texV1 = 1;
   float m_points[12] = {};
   PrimSegments m_segments;  // kPrimSegmentCount records

@@ -226,13 +226,11 @@ bool StepGroundDecal(CEffectPrim& prim) {
 
 void DrawGroundDecal(CEffectPrim& prim, const CMatrix& view) {
   FollowMaster(prim);
-  const CActRes* act = prim.GetActRes();
-  const CSprRes* spr = prim.GetSprRes();
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!act || !spr || !renderer) return;
-  const std::vector<CActFrame>& motions = act->GetAction(prim.m_curAction);
-  if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
-  const CActFrame& frame = motions[static_cast<size_t>(prim.m_curMotion)];
+  PrimSpriteFrame found;
+  if (!FindPrimSpriteFrame(prim, found)) return;
+  const CSprRes* spr = found.spr;
+  const CFrameRenderer* renderer = found.renderer;
+  const CActFrame& frame = *found.frame;
   CVec3 anchor = prim.m_pos;
   if (const CWorld* world = SceneWorld()) {
     AttrHeightMemo memo;
@@ -245,7 +243,7 @@ void DrawGroundDecal(CEffectPrim& prim, const CMatrix& view) {
   const float g = GroundDecalScale(prim, renderer->ScaleByScreen(rhw));
   if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(g) || !std::isfinite(depth)) return;
   const float screenW = static_cast<float>(renderer->GetWidth()), screenH = static_cast<float>(renderer->GetHeight());
-  const ActLayerRecords records(act, spr, prim.m_curAction, prim.m_curMotion);
+  const ActLayerRecords records(found.act, spr, prim.m_curAction, prim.m_curMotion);
   for (int i = 0; i < frame.GetLayerCount(); ++i) {
     const CSpriteLayer& clip = frame.GetSprClip(i);
     const SprImg* image = clip.m_sprIndex == -1 ? nullptr : spr->GetSprite(clip.m_sprType, clip.m_sprIndex);

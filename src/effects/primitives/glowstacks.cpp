@@ -111,58 +111,55 @@ bool DimCore(PrimLayer& layer, int32_t i) {
 constexpr int32_t kGlowRiseTicks = 20;
 constexpr float kCapsFrom = 70, kCapsSpacing = 20;
 
-void StartGlowStep(CEffectPrim& prim) {
+// What both glows do each step: the records face the camera (kind 1 follows the master too), and
+// each lit record counts on; the step of the type runs for each past its delay, with its count.
+template <class LayerStep>
+bool StepGlowLayers(CEffectPrim& prim, LayerStep step) {
   TurnLayersToCamera(prim);
   if (prim.m_layers[0].bytes[kKindByte] == 1) FollowMasterPos(prim);
-}
-
-bool StepGlow68(CEffectPrim& prim) {
-  StartGlowStep(prim);
   for (PrimLayer& layer : prim.m_layers) {
     if (layer.active != 1) continue;
     const int32_t n = AdvanceCounter(layer);
     if (n <= 0) continue;
-    const int32_t kind = layer.bytes[kKindByte];
-    if (kind == 2) {
-      if (n < kGlowRiseTicks) {
-        RaiseAlphas(layer, 13, 33, 23);
-        continue;
-      }
-      LowerAlphas(layer, 8, 2);
-      if (n <= 100) continue;
-      for (const int32_t i : {9, 10}) {
-        if (DimCore(layer, i)) layer.scale *= 1.005f;
-      }
-      continue;
-    }
-    if (n < kGlowRiseTicks) {
-      RaiseAlphas(layer, 13, kCapsFrom, kCapsSpacing);
-    } else {
-      LowerAlphas(layer, 9, 5);
-      if (n > (kind == 4 ? 25 : 140) && DimCore(layer, kSquares)) layer.scale *= 1.01f;
-    }
-    if (n < 50 && kind != 4) layer.scale -= 0.1f;
+    step(layer, n, layer.bytes[kKindByte]);
   }
   return true;
 }
 
-bool StepGlow147(CEffectPrim& prim) {
-  StartGlowStep(prim);
-  for (PrimLayer& layer : prim.m_layers) {
-    if (layer.active != 1) continue;
-    const int32_t n = AdvanceCounter(layer);
-    if (n <= 0) continue;
-    const int32_t kind = layer.bytes[kKindByte];
+void StepGlow68Layer(PrimLayer& layer, int32_t n, int32_t kind) {
+  if (kind == 2) {
     if (n < kGlowRiseTicks) {
-      RaiseAlphas(layer, 10, kCapsFrom, kCapsSpacing);
-    } else {
-      LowerAlphas(layer, 9, 4);
-      if (Kind(kind, {6, 7}) && n > 90 && DimCore(layer, kSquares)) layer.scale *= 1.01f;
+      RaiseAlphas(layer, 13, 33, 23);
+      return;
     }
-    if (n < 50) layer.scale -= 0.2f;
+    LowerAlphas(layer, 8, 2);
+    if (n <= 100) return;
+    for (const int32_t i : {9, 10}) {
+      if (DimCore(layer, i)) layer.scale *= 1.005f;
+    }
+    return;
   }
-  return true;
+  if (n < kGlowRiseTicks) {
+    RaiseAlphas(layer, 13, kCapsFrom, kCapsSpacing);
+  } else {
+    LowerAlphas(layer, 9, 5);
+    if (n > (kind == 4 ? 25 : 140) && DimCore(layer, kSquares)) layer.scale *= 1.01f;
+  }
+  if (n < 50 && kind != 4) layer.scale -= 0.1f;
 }
+
+void StepGlow147Layer(PrimLayer& layer, int32_t n, int32_t kind) {
+  if (n < kGlowRiseTicks) {
+    RaiseAlphas(layer, 10, kCapsFrom, kCapsSpacing);
+  } else {
+    LowerAlphas(layer, 9, 4);
+    if (Kind(kind, {6, 7}) && n > 90 && DimCore(layer, kSquares)) layer.scale *= 1.01f;
+  }
+  if (n < 50) layer.scale -= 0.2f;
+}
+
+bool StepGlow68(CEffectPrim& prim) { return StepGlowLayers(prim, StepGlow68Layer); }
+bool StepGlow147(CEffectPrim& prim) { return StepGlowLayers(prim, StepGlow147Layer); }
 
 }  // namespace
 

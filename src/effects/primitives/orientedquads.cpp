@@ -31,7 +31,6 @@ enum OrientedFlag : uint32_t {
 };
 
 constexpr int32_t kBillboardType = 22;
-constexpr float kNoPending = 0.0001f;
 constexpr float kArrivalDistance = 3.0f;
 constexpr int32_t kLandedFrames = 25;
 constexpr int32_t kScrollSteps = 10;
@@ -42,9 +41,7 @@ constexpr int32_t kChannelMost = 255;
 constexpr float kBillboardZ = 0.8f;
 constexpr float kBillboardRhw = 1.0f;
 
-void TakePending(float& field, float pending) {
-  if (pending != kNoPending) field = pending;
-}
+using ::TakePending;
 
 void TakePending(CVec3& field, const float (&pending)[3]) {
   float* out[3] = {&field.x, &field.y, &field.z};
@@ -54,10 +51,10 @@ void TakePending(CVec3& field, const float (&pending)[3]) {
 void ClearPending(CEffectPrim& prim) {
   for (float* f : {&prim.m_pendingWidthSpeed, &prim.m_pendingHeightSpeed, &prim.m_pendingSpeed,
                    &prim.m_pendingWidthAccel, &prim.m_pendingHeightAccel, &prim.m_pendingSpeedAccel}) {
-    *f = kNoPending;
+    *f = kPrimNoPending;
   }
-  std::fill(std::begin(prim.m_pendingVelocity), std::end(prim.m_pendingVelocity), kNoPending);
-  std::fill(std::begin(prim.m_pendingAccel), std::end(prim.m_pendingAccel), kNoPending);
+  std::fill(std::begin(prim.m_pendingVelocity), std::end(prim.m_pendingVelocity), kPrimNoPending);
+  std::fill(std::begin(prim.m_pendingAccel), std::end(prim.m_pendingAccel), kPrimNoPending);
 }
 
 void ApplyChange(CEffectPrim& prim, bool billboard) {

@@ -84,23 +84,10 @@ void StepWideningRings(CEffectPrim& prim, const WideningRings& rule, bool cycles
   }
 }
 
-bool StepRings30(CEffectPrim& prim) {
-  StepWideningRings(prim, kRings30, false);
-  return true;
-}
-
-bool StepRings139(CEffectPrim& prim) {
-  StepWideningRings(prim, kRings30, true);
-  return true;
-}
-
-bool StepRings36(CEffectPrim& prim) {
-  StepWideningRings(prim, kRings36, false);
-  return true;
-}
-
-bool StepRings169(CEffectPrim& prim) {
-  StepWideningRings(prim, kRings169, false);
+// The step of a type of widening rings: its rule, and whether the colour cycles.
+template <const WideningRings& kRule, bool kCyclesColour>
+bool StepWidening(CEffectPrim& prim) {
+  StepWideningRings(prim, kRule, kCyclesColour);
   return true;
 }
 
@@ -415,10 +402,10 @@ bool StepCodedRings(CEffectPrim& prim) {
 
 }  // namespace
 
-REGISTER_PRIM_TYPE(30, StepRings30, RenderRingBand, kPrimFollowsMaster | kPrimDraws);
+REGISTER_PRIM_TYPE(30, (StepWidening<kRings30, false>), RenderRingBand, kPrimFollowsMaster | kPrimDraws);
 REGISTER_PRIM_TYPE(31, StepTurningRings31, RenderRingBand, kPrimDraws);
 REGISTER_PRIM_TYPE(34, StepSwirl34, RenderRingSwirl, kPrimDraws);
-REGISTER_PRIM_TYPE(36, StepRings36, RenderRingBandCoarse, kPrimDraws);
+REGISTER_PRIM_TYPE(36, (StepWidening<kRings36, false>), RenderRingBandCoarse, kPrimDraws);
 REGISTER_PRIM_TYPE(41, StepLateRing41, RenderRingBand, kPrimDraws);
 REGISTER_PRIM_TYPE(57, StepFlare57, RenderRingBand, kPrimDraws);
 REGISTER_PRIM_TYPE(60, StepCodedRings, RenderRingBand, kPrimFollowsMaster | kPrimDraws);
@@ -427,5 +414,5 @@ REGISTER_PRIM_TYPE(63, StepPulsingRings63, RenderRingBand, kPrimDraws);
 REGISTER_PRIM_TYPE(65, StepClosingRings65, RenderRingBand, kPrimDraws);
 REGISTER_PRIM_TYPE(107, StepOpeningRings107, RenderRingBand, kPrimDraws);
 REGISTER_PRIM_TYPE(110, StepCodedRings, RenderRingBandCoarse, kPrimDraws);
-REGISTER_PRIM_TYPE(139, StepRings139, RenderRingBand, kPrimFollowsMaster | kPrimDraws);
-REGISTER_PRIM_TYPE(169, StepRings169, RenderRingBandCoarse, kPrimDraws);
+REGISTER_PRIM_TYPE(139, (StepWidening<kRings30, true>), RenderRingBand, kPrimFollowsMaster | kPrimDraws);
+REGISTER_PRIM_TYPE(169, (StepWidening<kRings169, false>), RenderRingBandCoarse, kPrimDraws);

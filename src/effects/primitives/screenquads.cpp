@@ -20,8 +20,6 @@ constexpr uint32_t kQuadStandsOnPos = 0x1;
 constexpr uint32_t kQuadSizeStops = 0x2;
 constexpr uint32_t kQuadAbsolute = 0x4;
 constexpr uint32_t kQuadJitters = 0x8;
-// A pending value that is this marker is not taken.
-constexpr float kNoPending = 0.0001f;
 constexpr int32_t kJitterSpan = 16, kJitterBack = 8;
 constexpr int32_t kJitterPeriodFirst = 10, kJitterPeriodSpan = 10;
 constexpr int32_t kChannelMost = 255;
@@ -30,10 +28,6 @@ constexpr float kDiamondSlant = 1.2f;
 constexpr uint32_t kDiamondTip = 0xFFFFFFFFu;
 
 CVec3 Anchor(const CEffectPrim& prim) { return prim.m_master ? prim.m_master->m_screenPos : CVec3{}; }
-
-void TakePending(float& field, float pending) {
-  if (pending != kNoPending) field = pending;
-}
 
 void PulseBack(CEffectPrim& prim) {
   if ((prim.m_alphaSpeed < 0.0f && prim.m_alpha <= prim.m_minAlpha) ||

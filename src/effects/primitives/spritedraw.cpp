@@ -28,12 +28,11 @@ float SpriteDepthOf(const CVec3& p, const CMatrix& view) {
 // What every segment of one drawing shares: the resources, the frame, the renderer, the screen and
 // the motion's layer records, found once for all the segments.
 struct SpriteFrameDraw {
-  SpriteFrameDraw(const CEffectPrim& prim, const CActRes& act, const CSprRes& spr, const CActFrame& frame,
-                  const CFrameRenderer& renderer)
-      : spr(spr),
-        frame(frame),
-        renderer(renderer),
-        records(&act, &spr, prim.m_curAction, prim.m_curMotion),
+  SpriteFrameDraw(const CEffectPrim& prim, const PrimSpriteFrame& found)
+      : spr(*found.spr),
+        frame(*found.frame),
+        renderer(*found.renderer),
+        records(found.act, found.spr, prim.m_curAction, prim.m_curMotion),
         screenW(static_cast<float>(renderer.GetWidth())),
         screenH(static_cast<float>(renderer.GetHeight())) {}
   const CSprRes& spr;
@@ -82,15 +81,19 @@ void VisitSegmentClips(CEffectPrim& prim, const SpriteFrameDraw& draw, const CVe
 
 }  // namespace
 
+bool FindPrimSpriteFrame(const CEffectPrim& prim, PrimSpriteFrame& found) {
+  found = {prim.GetActRes(), prim.GetSprRes(), InstanceCFrameRenderer(), nullptr};
+  if (!found.act || !found.spr || !found.renderer) return false;
+  const std::vector<CActFrame>& motions = found.act->GetAction(prim.m_curAction);
+  if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return false;
+  found.frame = &motions[static_cast<size_t>(prim.m_curMotion)];
+  return true;
+}
+
 void DrawPrimSprites(CEffectPrim& prim, const CMatrix& view) {
-  const CActRes* act = prim.GetActRes();
-  const CSprRes* spr = prim.GetSprRes();
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!act || !spr || !renderer) return;
-  // A frame the action does not hold draws nothing (not its first frame in its place).
-  const std::vector<CActFrame>& motions = act->GetAction(prim.m_curAction);
-  if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
-  const SpriteFrameDraw draw(prim, *act, *spr, motions[static_cast<size_t>(prim.m_curMotion)], *renderer);
+  PrimSpriteFrame found;
+  if (!FindPrimSpriteFrame(prim, found)) return;
+  const SpriteFrameDraw draw(prim, found);
   const bool ownColours = (prim.m_flags & kSpriteOwnColours) != 0;
   const uint32_t flags = static_cast<uint32_t>(prim.m_renderFlags);
   const int32_t segments = std::clamp(prim.m_segCount, 1, kPrimSegmentCount);
@@ -105,13 +108,9 @@ void DrawPrimSprites(CEffectPrim& prim, const CMatrix& view) {
 
 void ForEachSpriteClip(CEffectPrim& prim, const CVec3& pos, float scale, const CMatrix& view,
                        const SpriteClipVisit& visit) {
-  const CActRes* act = prim.GetActRes();
-  const CSprRes* spr = prim.GetSprRes();
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!act || !spr || !renderer) return;
-  const std::vector<CActFrame>& motions = act->GetAction(prim.m_curAction);
-  if (prim.m_curMotion < 0 || static_cast<size_t>(prim.m_curMotion) >= motions.size()) return;
-  const SpriteFrameDraw draw(prim, *act, *spr, motions[static_cast<size_t>(prim.m_curMotion)], *renderer);
+  PrimSpriteFrame found;
+  if (!FindPrimSpriteFrame(prim, found)) return;
+  const SpriteFrameDraw draw(prim, found);
   VisitSegmentClips(prim, draw, pos, scale, view, visit);
 }
 

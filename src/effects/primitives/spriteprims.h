@@ -8,13 +8,28 @@
 #include "3dlib/layerquad.h"
 #include "core/math3d.h"
 
+class CActFrame;
+class CActRes;
 class CEffectPrim;
+class CFrameRenderer;
 class CMatrix;
+class CSprRes;
 struct CSpriteLayer;
 struct CActDrawRecord;
 
 inline constexpr uint32_t kSpriteFacesCamera = 0x20;
 
+// What a sprite primitive draws from: its act and sprite, the frame renderer and the frame of its
+// current action and motion.
+struct PrimSpriteFrame {
+  const CActRes* act = nullptr;
+  const CSprRes* spr = nullptr;
+  const CFrameRenderer* renderer = nullptr;
+  const CActFrame* frame = nullptr;
+};
+// The above, or false when one of them is missing or the action does not hold the motion (such a
+// primitive draws nothing, not the action's first frame in its place).
+bool FindPrimSpriteFrame(const CEffectPrim& prim, PrimSpriteFrame& found);
 // Draws the sprite of every segment in use with the view. A clip without an image, an action
 // without motions or a frame past them, and a clip wholly off the screen draw nothing.
 void DrawPrimSprites(CEffectPrim& prim, const CMatrix& view);

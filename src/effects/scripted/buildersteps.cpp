@@ -5,6 +5,7 @@
 #include "3dlib/renderer.h"
 #include "3dlib/texturecache.h"
 #include "actors/effectsceneview.h"
+#include "context/interfacestate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
@@ -101,5 +102,15 @@ intptr_t MasterMessage(CKesEffect& effect, int message, intptr_t a1, intptr_t a2
 void CameraShake(int32_t a1) { AskGameMode(kReqCameraShake, a1, 0, 0, 0); }
 
 bool AnimationStep(CKesEffect& effect) { return effect.PlayStrAnimation(0.0f, CKesEffect::kStrLift, 0.0f); }
+
+bool MinimalEffects() {
+  const InterfaceState* options = ContextInterface();
+  return options && options->m_isMinEffect != 0;
+}
+
+bool MinimalEffectsOne() {
+  const InterfaceState* options = ContextInterface();
+  return options && options->m_isMinEffect == 1;
+}
 
 }  // namespace kessteps

@@ -49,5 +49,9 @@ intptr_t MasterMessage(CKesEffect& effect, int message, intptr_t a1, intptr_t a2
 void CameraShake(int32_t a1);
 // One frame of the effect's animation 80 pixels over its master: false once it has ended.
 bool AnimationStep(CKesEffect& effect);
+// True while the minimal-effects option is on (any value but 0).
+bool MinimalEffects();
+// True only while the option holds 1, the one value some scripts test for.
+bool MinimalEffectsOne();
 
 }  // namespace kessteps

@@ -5,7 +5,6 @@
 // store (screenflares.h), which steps and draws them as the type-0 primitive.
 #include <cstdint>
 
-#include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/primitives/screenflares.h"
@@ -138,11 +137,6 @@ constexpr HitSparkRow kId3{
 constexpr HitSparkRow kId4{"effect\\EF_hit5.wav", true, false, 0, {}, {}, 1, {5, 20, 10, 30, 2.5f, 0.5f}};
 constexpr HitSparkRow kId5{"effect\\EF_hit6.wav", true, false, 0, {}, {}, 1, {5, 10, 5, 15, 1.7f, 0.5f}};
 
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
-}
-
 float Hundredths(int32_t range, int32_t base) { return static_cast<float>(kessteps::R(range) + base) / kHundredth; }
 
 void LaunchRing(CKesEffect& effect, const RingValues& values, int32_t facing) {
@@ -249,7 +243,7 @@ bool HitSparks(CKesEffect& effect, const HitSparkRow& row) {
   if (row.sound) effect.SoundCue(row.sound, 0.0f);
   const int32_t facing = kessteps::FacingAngle(*master);
   for (int32_t i = 0; i < row.ringCount; ++i) LaunchRing(effect, row.rings[i], facing);
-  if (row.minimalStops && MinimalEffects()) return true;
+  if (row.minimalStops && kessteps::MinimalEffects()) return true;
   LaunchSplinters(effect, row.splinters, facing);
   for (int32_t i = 0; i < row.flarePairs; ++i) LaunchFlarePair(effect, row.flares);
   return true;

@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "3dlib/mathtables.h"
-#include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
@@ -107,11 +106,6 @@ bool IceWall(CKesEffect& effect, const BuilderArgs&) {
   return true;
 }
 
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
-}
-
 void LaunchShard(CKesEffect& effect) {
   constexpr int32_t kTurnRange = 360, kReachRange = 25, kReachBase = 3, kLifeTop = 215, kScaleRange = 100;
   constexpr int32_t kScaleBase = 400, kStopFrame = 3, kFadeFrames = 10;
@@ -143,7 +137,7 @@ void LaunchShard(CKesEffect& effect) {
 bool StormShards(CKesEffect& effect, const BuilderArgs&) {
   constexpr int32_t kEvery = 29, kFirst = 31, kLast = 150, kShards = 2;
   if (effect.m_frame == 0) effect.SoundCue("effect\\wizard_stormgust.wav", 0.0f);
-  if (!MinimalEffects() && effect.EveryNth(kEvery) && effect.InFrames(kFirst, kLast)) {
+  if (!kessteps::MinimalEffects() && effect.EveryNth(kEvery) && effect.InFrames(kFirst, kLast)) {
     for (int32_t i = 0; i < kShards; ++i) LaunchShard(effect);
   }
   return kessteps::AnimationStep(effect);

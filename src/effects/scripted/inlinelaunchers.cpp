@@ -8,7 +8,6 @@
 
 #include "3dlib/mathtables.h"
 #include "actors/effectsceneview.h"
-#include "context/interfacestate.h"
 #include "effects/classes/effectmath.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/particles/strlayers.h"
@@ -30,11 +29,6 @@ constexpr int32_t kRuneType = 15;
 constexpr int32_t kHaloType = 171;
 constexpr uint32_t kOwnColours = 0x200;
 constexpr uint32_t kHoldLastFrame = 0x800;
-
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect == 1;
-}
 
 // --- the chimney-smoke puff (373) ---
 
@@ -162,7 +156,8 @@ void IceBursts(CKesEffect& effect) {
     CMatrix turn;
     turn.MakeYRotation(kBurstTurn * static_cast<float>(i) / 180.0f * 3.1415925f);
     const CVec3 at = effect.m_pos + turn.Transform({static_cast<float>(d), 0.0f, 0.0f});
-    if (effects) effects->CreateEffect(0, MinimalEffects() ? kIceBurstMinimal : kIceBurst, at, 0, -1, false);
+    if (effects)
+      effects->CreateEffect(0, kessteps::MinimalEffectsOne() ? kIceBurstMinimal : kIceBurst, at, 0, -1, false);
   }
 }
 
@@ -214,7 +209,7 @@ bool BurstWithStreaks(CKesEffect& effect) {
   if (effect.EveryNth(kStreakPeriod)) {
     if (CEffectMgr* effects = InstanceCEffectMgr()) {
       const CVec3 at = effect.GetMaster() ? effect.GetMaster()->m_pos : effect.m_pos;
-      effects->CreateEffect(0, MinimalEffects() ? kStreakBurstMinimal : kStreakBurst, at, 0, -1, false);
+      effects->CreateEffect(0, kessteps::MinimalEffectsOne() ? kStreakBurstMinimal : kStreakBurst, at, 0, -1, false);
     }
   }
   static const BuilderArgs kShort = StreakArgs(3.0f), kLong = StreakArgs(8.0f);

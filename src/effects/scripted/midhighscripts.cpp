@@ -4,7 +4,6 @@
 // effect's duration, and a texture name longer than the table's names.
 #include <cstdint>
 
-#include "context/interfacestate.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
@@ -36,11 +35,6 @@ BuilderArgs Args(BuilderArg a, BuilderArg b, BuilderArg c) {
   args.count = 3;
   args.arg[2] = c;
   return args;
-}
-
-bool MinimalEffectsOne() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect == 1;
 }
 
 constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
@@ -89,7 +83,7 @@ constexpr int32_t kDragonSparks = 20, kDragonSparksMinimal = 6;
 
 bool DragonSparks(CKesEffect& effect) {
   if (effect.m_frame == 5) effect.SoundCueAtMaster(kDragonWave);
-  const int32_t n = MinimalEffectsOne() ? kDragonSparksMinimal : kDragonSparks;
+  const int32_t n = kessteps::MinimalEffectsOne() ? kDragonSparksMinimal : kDragonSparks;
   effect.CallBuilderTimes(n, "ScriptForId262", Args(TextureArg("effect\\alpha_center.tga"), IntArg(2)));
   return true;
 }

@@ -3,7 +3,6 @@
 // master's projection, which every frame refreshes.
 #include <cstdint>
 
-#include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
@@ -28,11 +27,6 @@ constexpr float kRayMaxAlpha = 200.0f;
 constexpr float kRayFadeIn = 10.0f;
 constexpr int32_t kRayFadeShare = 3;
 constexpr const char* kRayTexture = "EFFECT\\alpha_center.tga";
-
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
-}
 
 // The look of one script's rays: the length speed (R(range) + base) / divisor, and whether they
 // fade in to 200 and out over their last third.
@@ -77,7 +71,7 @@ constexpr const char* kBashWave = "effect\\EF_Bash.wav";
 constexpr const char* kBashDiscTexture = "effect\\alpha_down.tga";
 
 bool ScriptForId16(CKesEffect& effect, const BuilderArgs&) {
-  if (MinimalEffects()) return true;
+  if (kessteps::MinimalEffects()) return true;
   kessteps::ScreenAnchor(effect);
   if (effect.m_frame != 0) return true;
   effect.SoundCue(kBashWave, 0.0f);

@@ -4,7 +4,6 @@
 // yellow ring lay a disc, column or ring first and emit around it.
 #include <cstdint>
 
-#include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
@@ -84,11 +83,6 @@ constexpr const char* kEnchantWave = "effect\\assasin_enchantpoison.wav";
 constexpr int32_t kEnchantBlinkLast = 80;
 constexpr int32_t kEnchantRed = 255, kEnchantGreen = 0, kEnchantBlue = 255;
 
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
-}
-
 void LaunchRisingSparkle(CKesEffect& effect, const RisingAuraRow& row) {
   CEffectPrim* prim = kessteps::Launch(effect, kSparkleType);
   if (!prim) return;
@@ -110,7 +104,7 @@ void LaunchRisingSparkle(CKesEffect& effect, const RisingAuraRow& row) {
 }
 
 bool RisingAura(CKesEffect& effect, const RisingAuraRow& row) {
-  if (!effect.EveryNth(MinimalEffects() ? row.minimalPeriod : row.period)) return true;
+  if (!effect.EveryNth(kessteps::MinimalEffects() ? row.minimalPeriod : row.period)) return true;
   if (effect.m_frame == 0) {
     for (const char* wave : row.waves) {
       if (wave) effect.SoundCue(wave, 0.0f);
@@ -217,7 +211,7 @@ bool ScriptForId7(CKesEffect& effect, const BuilderArgs&) {
     LaunchDisc(effect, kHealDisc);
     effect.SoundCue(kHealWave, 0.0f);
   }
-  if (!MinimalEffects() && effect.EveryNth(kHealPeriod)) LaunchOrbiter(effect, kHealOrbiter);
+  if (!kessteps::MinimalEffects() && effect.EveryNth(kHealPeriod)) LaunchOrbiter(effect, kHealOrbiter);
   return true;
 }
 
@@ -410,7 +404,8 @@ void LaunchYellowStreak(CKesEffect& effect) {
 
 bool ScriptForId9(CKesEffect& effect, const BuilderArgs&) {
   if (effect.m_frame == 0) LaunchYellowRing(effect);
-  if (effect.EveryNth(MinimalEffects() ? kYellowStreakMinimalPeriod : kYellowStreakPeriod)) LaunchYellowStreak(effect);
+  if (effect.EveryNth(kessteps::MinimalEffects() ? kYellowStreakMinimalPeriod : kYellowStreakPeriod))
+    LaunchYellowStreak(effect);
   return true;
 }
 

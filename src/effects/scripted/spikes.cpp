@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "actors/effectsceneview.h"
-#include "context/interfacestate.h"
 #include "core/shell/gamerequestids.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
@@ -32,11 +31,6 @@ constexpr float kPushBrake = -2.0f;
 constexpr const char* kStone = "effect\\stone.bmp";
 constexpr const char* kIce = "effect\\ice.tga";
 constexpr const char* kEarthSpikeWave = "effect\\wizard_earthspike.wav";
-
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
-}
 
 float Draw(int32_t range, int32_t base, float divisor) {
   return static_cast<float>(kessteps::R(range) + base) / divisor;
@@ -416,7 +410,7 @@ constexpr int32_t kIcePathLengthRange = 30, kIcePathLengthBase = 150;
 constexpr int32_t kIcePathPeriod = 20;
 
 bool ScriptForId27(CKesEffect& effect, const BuilderArgs&) {
-  if (MinimalEffects()) return true;
+  if (kessteps::MinimalEffects()) return true;
   if (effect.m_frame == 0) {
     const CMatrix turn = PathTurn(effect);
     effect.m_offset2 = turn.Transform({0.0f, 0.0f, kIcePathFirstStep});

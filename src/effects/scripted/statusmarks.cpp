@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "actors/effectsceneview.h"
-#include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/scripted/buildersteps.h"
@@ -35,11 +34,6 @@ constexpr const char* kParticle1Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
 constexpr const char* kParticle1Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
 constexpr const char* kCoinSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\\xb5\xbf\xc0\xfc.spr";
 constexpr const char* kCoinAct = "\xc0\xcc\xc6\xd1\xc6\xae\\\xb5\xbf\xc0\xfc.act";
-
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
-}
 
 // A life that is 0 or less divides as one frame, so no speed becomes endless.
 float Life(int32_t frames) { return static_cast<float>(frames > 0 ? frames : 1); }
@@ -280,7 +274,7 @@ void LaunchCoin(CKesEffect& effect) {
 }
 
 bool ScriptForId10(CKesEffect& effect, const BuilderArgs&) {
-  if (effect.m_frame == kCoinFrame && !MinimalEffects()) {
+  if (effect.m_frame == kCoinFrame && !kessteps::MinimalEffects()) {
     for (int32_t i = 0; i < kCoinCount; ++i) LaunchCoin(effect);
   }
   kessteps::AnimationStep(effect);

@@ -10,10 +10,13 @@
 #include "3dlib/mathtables.h"
 #include "actors/actorhooks.h"
 #include "actors/player.h"
+#include "context/interfacestate.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/scripted/builders/launchsteps.h"
 #include "effects/scripted/keseffect.h"
 #include "support/actor_fixture.h"
+#include "support/context_fixture.h"
 
 namespace {
 
@@ -123,6 +126,43 @@ TEST_F(BuilderStepsTest, FollowingAndMessagesReachWhatTheEffectKnows) {
   kessteps::CameraShake(1);
   ActorHooks.gameMessage = kept;
   EXPECT_EQ(shakes, 1);
+}
+
+TEST_F(BuilderStepsTest, TheFirstFrameLaunchFollowsOnEveryFrameAndLaunchesOnFrameZeroOnly) {
+  effect->SetDuration(kStepsLongEffect);
+  effect->m_frame = 0;
+  master->m_pos = {1, 2, 3};
+  CEffectPrim* prim = kesbuild::LaunchOnFirstFrame(*effect, 15, {"effect\\a.tga", "effect\\b.tga"});
+  ASSERT_NE(prim, nullptr);
+  EXPECT_EQ(effect->m_prim, prim);
+  EXPECT_EQ(effect->m_pos.z, 3.0f) << "followed before the launch";
+  EXPECT_EQ(prim->m_renderFlags, kesbuild::kUsualRenderFlags);
+  EXPECT_EQ(prim->m_duration, kStepsLongEffect);
+  EXPECT_EQ(prim->m_texCount, 2);
+  const size_t launched = effect->GetPrimList().size();
+  for (int32_t frame : {1, 5}) {
+    effect->m_frame = frame;
+    master->m_pos = {0, 0, static_cast<float>(10 * frame)};
+    EXPECT_EQ(kesbuild::LaunchOnFirstFrame(*effect, 15, "effect\\a.tga"), nullptr) << frame;
+    EXPECT_EQ(kesbuild::LaunchOnFirstFrame(*effect, 15), nullptr) << frame;
+    EXPECT_EQ(effect->m_pos.z, static_cast<float>(10 * frame)) << "the effect follows on every frame";
+  }
+  EXPECT_EQ(effect->GetPrimList().size(), launched) << "no launch after frame 0";
+}
+
+TEST_F(BuilderStepsTest, TheMinimalEffectsTestsTellAnyOnValueFromExactlyOne) {
+  kestest::ScopedClientContext context;
+  InterfaceState* options = ContextInterface();
+  ASSERT_NE(options, nullptr);
+  struct Case {
+    int32_t value;
+    bool on, one;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{1, true, true}, Case{2, true, false}}) {
+    options->m_isMinEffect = c.value;
+    EXPECT_EQ(kessteps::MinimalEffects(), c.on) << c.value;
+    EXPECT_EQ(kessteps::MinimalEffectsOne(), c.one) << c.value;
+  }
 }
 
 }  // namespace

@@ -20,18 +20,9 @@
 namespace {
 namespace columnwaves {
 
-using kesbuild::AngleParamOr;
-using kesbuild::Byte;
-using kesbuild::kFullArc;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::ParamOr;
-using kesbuild::RandomAngle;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kRecords = kPrimLayerCount;
-constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 constexpr float kSpellSoundHeight = -100;
 
 // The names "<pattern with one %02d>" for first..last (step apart), in order.
@@ -223,9 +214,7 @@ bool RingRays(CKesEffect& effect, const BuilderArgs& args) {
 
 bool WhiteSpire(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int16_t kFade = 3080;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 60, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 60, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 16;
   constexpr float kWalls[3] = {74, 77, 80}, kRadii[3] = {1.3f, 1.0f, 0.7f};
@@ -300,10 +289,8 @@ bool WideRingWaves(CKesEffect& effect, const BuilderArgs&) {
 }
 
 bool GlowDiscs(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t kind = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, 161, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 161, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = kind == 1 ? 15.0f : kind == 2 ? 17.0f : kind == 3 ? 18.0f : 4.0f;
   for (int32_t k = 0; k < 2; ++k) {

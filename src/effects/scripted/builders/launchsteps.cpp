@@ -5,7 +5,6 @@
 #include <string>
 
 #include "3dlib/texturecache.h"
-#include "context/interfacestate.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/builderargs.h"
 #include "effects/scripted/buildersteps.h"
@@ -41,6 +40,28 @@ CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list
   CEffectPrim* prim = LaunchUsual(effect, type);
   if (prim) kessteps::Textures(*prim, textures);
   return prim;
+}
+
+namespace {
+
+// Follows the master and tells whether this is the frame the builders launch on.
+bool FollowOnFirstFrame(CKesEffect& effect) {
+  effect.FollowMaster();
+  return effect.m_frame == 0;
+}
+
+}  // namespace
+
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type) {
+  return FollowOnFirstFrame(effect) ? LaunchUsual(effect, type) : nullptr;
+}
+
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type, const char* texture) {
+  return FollowOnFirstFrame(effect) ? LaunchUsual(effect, type, texture) : nullptr;
+}
+
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures) {
+  return FollowOnFirstFrame(effect) ? LaunchUsual(effect, type, textures) : nullptr;
 }
 
 void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext) {
@@ -116,11 +137,6 @@ float ParamOr(const KesParam& param, float least, float fallback) {
 int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback) {
   const float value = param.AsFloat();
   return std::isfinite(value) && value >= from && value < kTurn ? static_cast<int16_t>(value) : fallback;
-}
-
-bool MinimalEffects() {
-  const InterfaceState* options = ContextInterface();
-  return options && options->m_isMinEffect != 0;
 }
 
 }  // namespace kesbuild

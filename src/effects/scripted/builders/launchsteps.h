@@ -8,16 +8,22 @@
 #include <initializer_list>
 
 #include "core/math3d.h"
+#include "effects/primitives/effectprim.h"
 
-class CEffectPrim;
 class CKesEffect;
 struct BuilderArgs;
 struct KesParam;
-struct PrimLayer;
 
 namespace kesbuild {
 
 inline constexpr int32_t kUsualRenderFlags = 5;
+// The render bit of a primitive that sets its own blending, and the builders' additive flags.
+inline constexpr int32_t kOwnRenderBit = 0x200;
+inline constexpr int32_t kBlendAdd = kOwnRenderBit | 1;
+// A primitive's part records, one ring or piece each.
+inline constexpr int32_t kRecords = kPrimLayerCount;
+// The sound most casting builders open with.
+inline constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 // A whole turn in degrees, and a ring's arc that closes it.
 inline constexpr int32_t kTurn = 360;
 inline constexpr int16_t kFullArc = 360;
@@ -28,6 +34,12 @@ CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type);
 // The same with one texture, or with the textures in order (m_texCount their count).
 CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, const char* texture);
 CEffectPrim* LaunchUsual(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures);
+// The opening most builders share: the effect follows its master and, on frame 0 only, the usual
+// launch above. Null on every other frame and when no primitive could be made: the builder then
+// has nothing more to do that frame.
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type);
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type, const char* texture);
+CEffectPrim* LaunchOnFirstFrame(CKesEffect& effect, int32_t type, std::initializer_list<const char*> textures);
 // m_texCount = count and the textures "<stem>01<ext>" .. "<stem><count><ext>" (two digits).
 void NumberedTextures(CEffectPrim& prim, const char* stem, int32_t count, const char* ext);
 // m_texList the textures "<stem><first><ext>" .. "<stem><last><ext>" (two digits at least) and
@@ -56,7 +68,5 @@ float Draw(int32_t n);
 float ParamOr(const KesParam& param, float least, float fallback);
 // A start angle a message set: its whole degrees when within from..359, else the fallback.
 int16_t AngleParamOr(const KesParam& param, float from, int16_t fallback);
-// True while the minimal-effects option is on.
-bool MinimalEffects();
 
 }  // namespace kesbuild

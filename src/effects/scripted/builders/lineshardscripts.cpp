@@ -14,19 +14,10 @@
 namespace {
 namespace lineshards {
 
-using kesbuild::Byte;
-using kesbuild::DirectionDegrees;
-using kesbuild::Draw;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::SetVec;
-using kesbuild::SetVecY;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kNoSize = 0;
-constexpr int32_t kOwnBlend = 513;
 
 int16_t Angle(int32_t degrees) { return static_cast<int16_t>(degrees); }
 int16_t TowardTarget(const CKesEffect& effect) { return DirectionDegrees(effect.m_pos, effect.m_offset); }
@@ -75,30 +66,24 @@ bool Lines893(CKesEffect& effect, const BuilderArgs& args) {
 
 bool Lines836(CKesEffect& effect, const BuilderArgs& args) {
   constexpr LineLook kLong{0.5f, 0.1f, 6, 40, 10, 1.0f, 0.1f, 11};
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 56, args.Texture(1));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 56, args.Texture(1));
   if (!prim) return true;
-  prim->m_renderFlags = kOwnBlend;
+  prim->m_renderFlags = kBlendAdd;
   ThrownLines(effect, *prim, args.Int(0), &kLong);
   return true;
 }
 
 bool Lines1409(CKesEffect& effect, const BuilderArgs& args) {
   constexpr LineLook kLow{0.3f, 0.1f, 4, 20, 0, 1.5f, 0.1f, 21};
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 56, "effect\\line3y.tga");
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 56, "effect\\line3y.tga");
   if (!prim) return true;
-  prim->m_renderFlags = kOwnBlend;
+  prim->m_renderFlags = kBlendAdd;
   ThrownLines(effect, *prim, args.Int(0), &kLow);
   return true;
 }
 
 bool StaffLine(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 154, args.Texture(1));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 154, args.Texture(1));
   if (!prim) return true;
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.scale = 100;
@@ -112,9 +97,7 @@ bool StaffLine(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool RisingNote(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 156, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 156, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = kNoSize;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -249,10 +232,8 @@ bool MeteorColumn(CKesEffect& effect, const BuilderArgs& args) {
 
 bool TreeColumn(CKesEffect& effect, const BuilderArgs& args) {
   constexpr uint8_t kTall = 30, kTaller = 31;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t kind = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, 160, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 160, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = kNoSize;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -269,9 +250,7 @@ bool TreeColumn(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool IceSticks(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 141, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 141, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = kNoSize;
   for (int32_t k = 0; k < kRecords; ++k) {
@@ -289,9 +268,7 @@ bool IceSticks(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool WhiteLight(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 151, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 151, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = kNoSize;
   // The light launches on the target actor by its whole id, never by a float copy of it.
@@ -386,9 +363,7 @@ bool Snow(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool RisingShard(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 136, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 136, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = kNoSize;
   prim->m_pos = effect.m_pos;
@@ -422,9 +397,7 @@ bool FallingShards(CKesEffect& effect, const BuilderArgs& args) {
 
 bool SphereSparks(CKesEffect& effect, const BuilderArgs& args) {
   constexpr float kSphere = 70, kLift = -5;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 159, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 159, args.Texture(0));
   if (!prim) return true;
   for (PrimLayer& record : prim->m_layers) {
     PrimLayer& layer = On(record);
@@ -445,9 +418,7 @@ bool SphereSparks(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool ElectricArcs(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 135, "effect\\elec1.tga");
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 135, "effect\\elec1.tga");
   if (!prim) return true;
   prim->m_scale = kNoSize;
   const CRenderObject* master = effect.GetMaster();

@@ -11,6 +11,8 @@
 namespace {
 namespace modelscripts {
 
+using kesbuild::kBeginSpell;
+
 constexpr int32_t kWordType = 68;
 constexpr int32_t kLeastDuration = 350;
 constexpr int32_t kFirstWordFrame = 1;
@@ -19,11 +21,8 @@ constexpr int32_t kLetters = 3;
 constexpr int32_t kLetterDelayBase = -40;
 constexpr int32_t kLetterDelayStep = 20;
 constexpr int32_t kClearedHeights = 10;
-constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 constexpr const char* kBurstTexture = "effect\\ring_white.tga";
 constexpr int32_t kBurstKind = 2;
-constexpr int32_t kBurstAlphaFirst = 45;
-constexpr int32_t kBurstAlphaSecond = 25;
 
 struct WordSize {
   float radius;

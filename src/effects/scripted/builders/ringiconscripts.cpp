@@ -20,28 +20,15 @@
 namespace {
 namespace ringicons {
 
-using kesbuild::Angle;
-using kesbuild::Byte;
-using kesbuild::kFullArc;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::RandomAngle;
+using namespace kesbuild;
 using kessteps::R;
-
-constexpr int32_t kRecords = kPrimLayerCount;
-constexpr int32_t kBurstAlphaFirst = 45;
-constexpr int32_t kBurstAlphaSecond = 25;
-constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
-constexpr int32_t kBlendAdd = 513;
 
 // The shock ring thrown toward the target point.
 bool ShockRing(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 98;
   constexpr float kRadius = 5;
   constexpr int32_t kAcross = 90;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -76,9 +63,7 @@ bool CloudDome(CKesEffect& effect, const BuilderArgs& args) {
 // The blue wave dome over the white one of its case.
 bool WaveDome(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 105;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_renderFlags = kBlendAdd;
   prim->m_scale = 100;
@@ -104,11 +89,9 @@ bool WhiteYellowBursts(CKesEffect& effect, const BuilderArgs&) {
 bool LightFan(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 89;
   constexpr int32_t kLateStart = -24;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const int32_t blade = kesbuild::LowByte(kesbuild::ToInt16(args.Float(1)));
   const uint8_t kind = Byte(args, 2);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   const bool early = kind == 2 || kind == 3 || kind == 6;
   const int32_t step = kind == 3 ? 7 : 22;
@@ -152,10 +135,8 @@ bool BlackRings(CKesEffect& effect, const BuilderArgs& args) {
 bool BodyGlow(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 71;
   constexpr float kLift = 9;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t variant = Byte(args, 0);
-  CEffectPrim* prim = LaunchUsual(effect, kType, {"effect\\fullb.tga", "effect\\white02.bmp"});
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, {"effect\\fullb.tga", "effect\\white02.bmp"});
   if (!prim) return true;
   prim->m_renderFlags = kBlendAdd;
   effect.m_pos.y -= kLift;
@@ -202,10 +183,8 @@ bool FallingLight(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kTimedLead = 90;
   constexpr int32_t kMostTimed = 30000;
   constexpr int16_t kOuterAlpha = 15;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   const FallingLightValues values = FallingLightOf(v);
@@ -262,11 +241,9 @@ bool MoonOrIcon(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kFixedIconMode = 2;
   constexpr int32_t kFixedIconSkill = 2285;
   constexpr int32_t kSmallMode = 3;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const auto number = static_cast<int16_t>(args.Int(1));
   const auto mode = static_cast<int16_t>(args.Int(2));
-  CEffectPrim* prim = LaunchUsual(effect, kType);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType);
   if (!prim) return true;
   prim->m_texCount = 1;
   if (mode == kFixedIconMode || number > 0) {
@@ -346,9 +323,7 @@ bool FireWallCircle(CKesEffect& effect, const BuilderArgs& args) {
 
 bool FreezeDisc(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 131;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -405,9 +380,7 @@ bool Waterfall(CKesEffect& effect, const BuilderArgs& args) {
 bool WhiteSpark(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 114;
   constexpr int32_t kSparkKinds = 31;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 5;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -422,10 +395,8 @@ bool WhiteSpark(CKesEffect& effect, const BuilderArgs& args) {
 // A picture turning over the master, sized by the variant.
 bool TurningPicture(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 39;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.counter = 0;
@@ -451,9 +422,7 @@ bool TurningPicture(CKesEffect& effect, const BuilderArgs& args) {
 bool Twirl(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 50;
   constexpr int16_t kArc = 315;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = static_cast<float>(Byte(args, 1));
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -470,10 +439,8 @@ bool Twirl(CKesEffect& effect, const BuilderArgs& args) {
 bool GroundRing(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 64;
   constexpr int32_t kSpreadRange = 50;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 1;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -481,7 +448,7 @@ bool GroundRing(CKesEffect& effect, const BuilderArgs& args) {
   layer.values[3] = v;
   switch (v) {
     case 0:
-      layer.size = kesbuild::MinimalEffects() ? 10.0f : 50.0f;
+      layer.size = kessteps::MinimalEffects() ? 10.0f : 50.0f;
       layer.alpha = 30, layer.angle = 864;
       break;
     case 1: layer.size = 16, layer.alpha = 120, layer.angle = 1880; break;
@@ -529,6 +496,7 @@ bool FloatingPicture(CKesEffect& effect, const BuilderArgs& args) {
   effect.FollowMaster();
   if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
+  // The name may draw from the generator: only on the launch frame, before the launch.
   CEffectPrim* prim = LaunchUsual(effect, kType, FloatingPictureName(v, args.Texture(0)));
   if (!prim) return true;
   prim->m_scale = 0;
@@ -559,10 +527,8 @@ bool SafetyLine(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 49;
   constexpr int32_t kDelayRange = 11;
   constexpr float kLowered = 5;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   const int32_t records = v == 1 ? 1 : 2;
   for (int32_t k = 0; k < records; ++k) {
@@ -608,10 +574,8 @@ void CrossStroke(PrimLayer& layer, int32_t k, uint8_t v) {
 
 bool CrossStrokes(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 48;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   for (int32_t k = 0; k < kRecords; ++k) {

@@ -7,6 +7,10 @@
 
 class CKesEffect;
 
+// The alpha bases of the usual pair of bursts, the first over the second.
+inline constexpr int32_t kBurstAlphaFirst = 45;
+inline constexpr int32_t kBurstAlphaSecond = 25;
+
 // On frame 0 only: four rings of type 30 with the alpha base, texture and kind.
 void LaunchRingBurst(CKesEffect& effect, int32_t alphaBase, const char* texture, int32_t kind);
 // At once: the casting circle of type 23, or type 25 for kind 33 (which then counts as 0).

@@ -14,15 +14,9 @@
 namespace {
 namespace ringstorms {
 
-using kesbuild::Byte;
-using kesbuild::kFullArc;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::RandomAngle;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kRecords = kPrimLayerCount;
 // The ring renderer draws exactly this wall height as a flat band.
 constexpr float kFlatWall = 6.001f;
 constexpr const char* kCloud = "effect\\cloud11.tga";
@@ -144,9 +138,7 @@ bool WhiteBands(CKesEffect& effect, const BuilderArgs&) {
 }
 
 bool LateRings(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 41, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 41, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 5;
   if (Byte(args, 1) != 0) return true;
@@ -191,9 +183,7 @@ void TurningRings(CEffectPrim& prim, float wall, int16_t tilt, int16_t style) {
 constexpr float kSlowTurning = 99.0f;
 
 bool TurningRings261(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 31, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 31, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   prim->m_widthSpeed = kSlowTurning;
@@ -202,10 +192,8 @@ bool TurningRings261(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool TurningRings223(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, 31, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 31, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = v == 3 ? 17.0f : 0.0f;
   TurningRings(*prim, v == 2 ? 15.0f : 25.0f, static_cast<int16_t>(v == 2 ? 70 : 80), static_cast<int16_t>(v));
@@ -319,10 +307,8 @@ bool TargetRings1205(CKesEffect& effect, const BuilderArgs&) {
 }
 
 bool CloudPuffs389(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 0);
-  CEffectPrim* prim = LaunchUsual(effect, 62, kCloud);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 62, kCloud);
   if (!prim) return true;
   prim->m_scale = v == 1 ? 8.0f : 5.0f;
   for (int32_t k = 0; k < kRecords; ++k) {
@@ -363,9 +349,7 @@ bool HealClouds(CKesEffect& effect, const BuilderArgs&) {
 }
 
 bool BlueDisc(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 75, "effect\\magic_blue.tga");
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 75, "effect\\magic_blue.tga");
   if (!prim) return true;
   prim->m_scale = 4;
   const int32_t a = args.Int(0);
@@ -381,9 +365,7 @@ bool BlueDisc(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool Wings(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 76, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 76, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 4;
   for (int32_t k = 0; k < 2; ++k) {
@@ -398,10 +380,8 @@ bool Wings(CKesEffect& effect, const BuilderArgs& args) {
 
 bool StormFunnel(CKesEffect& effect, const BuilderArgs& args) {
   constexpr uint8_t kWideStorm = 10, kRaisedStorm = 2;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, 103, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 103, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);

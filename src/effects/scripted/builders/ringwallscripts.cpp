@@ -14,15 +14,9 @@
 namespace {
 namespace ringwalls {
 
-using kesbuild::Byte;
-using kesbuild::kFullArc;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::RandomAngle;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kRecords = kPrimLayerCount;
 constexpr int32_t kRingWallType = 60;
 constexpr const char* kHealWave = "_heal_effect.wav";
 constexpr const char* kGlassWallWave = "effect\\EF_GlassWall.wav";
@@ -241,9 +235,7 @@ bool CosyRings(CKesEffect& effect, const BuilderArgs& args) {
   };
   constexpr Values kInner[kRecords] = {{4.5f, 85, 27, 0}, {5.0f, 80, 28, 90}, {5.5f, 70, 29, 180}, {5.0f, 75, 30, 270}};
   constexpr Values kOuter[kRecords] = {{5.5f, 50, 30, 90}, {6.0f, 55, 29, 180}, {6.5f, 65, 28, 270}, {6.0f, 60, 27, 0}};
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = Byte(args, 1);
   const Values* values = Byte(args, 2) == 0 ? kInner : kOuter;
@@ -258,9 +250,7 @@ bool CosyRings(CKesEffect& effect, const BuilderArgs& args) {
 
 bool WideRings(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 113;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 4;
   for (int32_t k = 0; k < kRecords; ++k) {
@@ -290,9 +280,7 @@ bool EndlessCastingCircle(CKesEffect& effect, const BuilderArgs& args) {
 
 bool WideCastingCircle(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 23;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   CastingArcs(*prim, 50, 1, 12.9f);
@@ -324,10 +312,8 @@ bool HeartRing(CKesEffect& effect, const BuilderArgs& args) {
   constexpr float kTurnedOffsetMark = 1234.5f;
   constexpr int32_t kFadeLead = 25;
   constexpr uint8_t kHeartFlags = 33;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const float x = args.Float(1), z = args.Float(2);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 10;
   const int16_t fade = kesbuild::ToInt16(static_cast<float>(effect.GetDuration() - kFadeLead));
@@ -367,10 +353,8 @@ bool GrandCrossWalls(CKesEffect& effect, const BuilderArgs& args) {
 
 bool GrandCross(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 37;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 0);
-  CEffectPrim* prim = LaunchUsual(effect, kType, v == 0 ? "effect\\ring_yellow.tga" : "effect\\ring_black.tga");
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, v == 0 ? "effect\\ring_yellow.tga" : "effect\\ring_black.tga");
   if (!prim) return true;
   prim->m_scale = 1;
   for (int32_t k = 0; k < 2; ++k) {
@@ -445,9 +429,7 @@ bool GlowCircle(CKesEffect& effect, const BuilderArgs& args) {
 
 bool WideGlowCircle(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 28;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 4;
   FlatCircle(*prim, 46, 25);
@@ -457,10 +439,8 @@ bool WideGlowCircle(CKesEffect& effect, const BuilderArgs& args) {
 // The magic circle pictures, their size from the launch for variants 4 and 14.
 bool MagicCircle(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 26;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   const bool sized = v == 4 || v == 14;
   prim->m_scale = sized ? 111.0f : v == 5 ? 112.0f : 110.0f;

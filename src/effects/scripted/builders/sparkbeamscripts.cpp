@@ -19,17 +19,9 @@
 namespace {
 namespace sparkbeams {
 
-using kesbuild::Angle;
-using kesbuild::Byte;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::RandomAngle;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kRecords = kPrimLayerCount;
-constexpr int32_t kBlendAdd = 513;
-constexpr int32_t kOwnRenderBit = 0x200;
 constexpr const char* kElectric = "effect\\elec1.tga";
 constexpr const char* kWhite02 = "effect\\white02.bmp";
 
@@ -39,9 +31,7 @@ bool InFrames(const CKesEffect& effect, int32_t first, int32_t last) { return ef
 
 bool SparkPair(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 102;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, kElectric);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, kElectric);
   if (!prim) return true;
   prim->m_scale = 0;
   const int16_t toward = kesbuild::DirectionDegrees(effect.m_pos, effect.m_offset);
@@ -107,9 +97,7 @@ struct BeamLook {
 
 bool Beam(CKesEffect& effect, const BeamLook& look) {
   constexpr int32_t kType = 38;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, look.texture);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, look.texture);
   if (!prim) return true;
   PrimLayer& layer = On(prim->m_layers[0]);
   if (look.alpha != 0) layer.alpha = look.alpha;
@@ -141,9 +129,7 @@ bool CloudBeam(CKesEffect& effect, const BuilderArgs& args) {
 bool TargetTorch(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 133;
   constexpr float kLift = 12;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType);
   if (!prim) return true;
   kesbuild::NumberedTextures(*prim, "effect\\torch_red", 13, ".bmp");
   prim->m_scale = 0;
@@ -242,10 +228,8 @@ bool TargetMark(CKesEffect& effect, const BuilderArgs&) {
 
 bool PressurePicture(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 88;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 2);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   switch (v) {
     case 1: prim->m_scale = 101; break;
@@ -264,10 +248,8 @@ bool PressurePicture(CKesEffect& effect, const BuilderArgs& args) {
 
 bool RisingPicture(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 87;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -299,9 +281,7 @@ bool PowerDome(CKesEffect& effect, const BuilderArgs& args) {
 
 bool WhiteDome(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 104;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_renderFlags = kBlendAdd;
   prim->m_scale = 0;
@@ -345,10 +325,8 @@ void StarRays(PrimLayer& layer) {
 
 bool StarBurst(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 35;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const auto count = static_cast<int8_t>(args.Int(0));
-  CEffectPrim* prim = LaunchUsual(effect, kType);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType);
   if (!prim) return true;
   kesbuild::NumberedTextures(*prim, "effect\\super", 5, ".bmp");
   for (int32_t k = 0; k < std::min<int32_t>(count, kRecords); ++k) {
@@ -427,11 +405,9 @@ bool LightSparks(CKesEffect& effect, const BuilderArgs& args) {
 
 bool WobblingRing(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 27;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const float depth = args.Float(1);
   const uint8_t v = Byte(args, 2);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   for (PrimLayer& layer : prim->m_layers) {

@@ -28,13 +28,9 @@ const SpriteScriptRow* FindSpriteScript(int32_t index) {
 namespace {
 namespace spriteshards {
 
-using kesbuild::Angle;
-using kesbuild::Byte;
-using kesbuild::kTurn;
-using kesbuild::On;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kOwnRenderBit = 0x200;
 constexpr int32_t kMotionSpeed = 16;
 constexpr int32_t kSlowMotionSpeed = 36;
 

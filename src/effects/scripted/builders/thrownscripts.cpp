@@ -16,16 +16,9 @@
 namespace {
 namespace thrown {
 
-using kesbuild::Byte;
-using kesbuild::Draw;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::RandomAngle;
-using kesbuild::SetVec;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kRecords = kPrimLayerCount;
 constexpr const char* kPok1 = "effect\\pok1.tga";
 constexpr const char* kPok3 = "effect\\pok3.tga";
 constexpr const char* kBoomerangWave = "effect\\cru_shield boomerang.wav";
@@ -403,9 +396,7 @@ bool FallingPictures(CKesEffect& effect, const BuilderArgs& args) {
 // --- drifting lights and notes ---
 
 bool SwingingBall(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 109, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 109, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   // The ball's drawings launch on the target actor by its whole id.
@@ -419,10 +410,8 @@ bool SwingingBall(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool WanderingSparks(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, 111, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 111, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   for (int32_t k = 0; k < 2; ++k) {
@@ -506,10 +495,8 @@ bool SteeredNotes(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool CountingCircle(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const int32_t v = static_cast<int16_t>(args.Int(1));
-  CEffectPrim* prim = LaunchUsual(effect, 147, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 147, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);

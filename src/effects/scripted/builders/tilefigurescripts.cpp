@@ -18,10 +18,7 @@
 namespace {
 namespace tilefigures {
 
-using kesbuild::kTurn;
-using kesbuild::NumberedFrom;
-using kesbuild::On;
-using kesbuild::RandomAngle;
+using namespace kesbuild;
 using kessteps::R;
 
 constexpr int32_t kOwnColours = 0x200;
@@ -44,9 +41,7 @@ int16_t TileTurn(const KesParam& param) { return kesbuild::AngleParamOr(param, 0
 
 // Arguments: an ignored name, the kind (1 torch, 2 water, other dust) and the turn of the others.
 bool GroundTileBuilder(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = kesbuild::LaunchUsual(effect, kTileType);
+  CEffectPrim* prim = kesbuild::LaunchOnFirstFrame(effect, kTileType);
   if (!prim) return true;
   const int32_t kind = args.Int(1);
   if (kind == kTorchTiles) {
@@ -73,9 +68,7 @@ bool GroundTileBuilder(CKesEffect& effect, const BuilderArgs& args) {
 
 // Arguments: the two textures the jet cross-fades between, and an ignored number.
 bool WaterJetBuilder(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = kesbuild::LaunchUsual(effect, kJetType, {args.Texture(0), args.Texture(1)});
+  CEffectPrim* prim = kesbuild::LaunchOnFirstFrame(effect, kJetType, {args.Texture(0), args.Texture(1)});
   if (!prim) return true;
   PrimLayer& layer = On(prim->m_layers[0]);
   layer.scale = TileSize(effect.m_param0);

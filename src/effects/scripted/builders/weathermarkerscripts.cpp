@@ -24,20 +24,8 @@
 namespace {
 namespace weathermarkers {
 
-using kesbuild::Angle;
-using kesbuild::Byte;
-using kesbuild::kFullArc;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::RandomAngle;
+using namespace kesbuild;
 using kessteps::R;
-
-constexpr int32_t kRecords = kPrimLayerCount;
-constexpr int32_t kBlendAdd = 513;
-constexpr int32_t kBurstAlphaFirst = 45;
-constexpr int32_t kBurstAlphaSecond = 25;
-constexpr const char* kBeginSpell = "effect\\EF_BeginSpell.wav";
 
 bool EvenDraw() { return (Rand() & 1) == 0; }
 float Param0(const CKesEffect& effect) { return effect.m_param0.AsFloat(); }
@@ -68,9 +56,7 @@ bool WideningRings(CKesEffect& effect, const BuilderArgs& args) {
 
 bool SingleRing(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 36;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(2));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(2));
   if (!prim) return true;
   prim->m_scale = Byte(args, 3);
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -150,10 +136,8 @@ bool TargetSlash(CKesEffect& effect, const BuilderArgs& args) {
 // Streaks toward the target, by the variant's tens (their colours) and units (their side).
 bool TargetLines(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 56;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const auto v = static_cast<int16_t>(args.Int(0));
-  CEffectPrim* prim = LaunchUsual(effect, kType, v > 9 ? "effect\\line3y.tga" : "effect\\line3.tga");
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, v > 9 ? "effect\\line3y.tga" : "effect\\line3.tga");
   if (!prim) return true;
   prim->m_renderFlags = kBlendAdd;
   const int32_t side = v % 10;
@@ -188,9 +172,7 @@ bool TargetLines(CKesEffect& effect, const BuilderArgs& args) {
 bool ShockWave(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 54;
   constexpr float kLift = 9;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, "effect\\shockwave_c.bmp");
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, "effect\\shockwave_c.bmp");
   if (!prim) return true;
   effect.m_pos.y -= kLift;
   const int32_t offset = args.Int(0) % kTurn;
@@ -568,9 +550,7 @@ bool RedSpellBursts(CKesEffect& effect, const BuilderArgs& args) {
 bool UprightRings(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 24;
   constexpr int16_t kStarts[kRecords] = {180, 270, 0, 90};
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   for (int32_t k = 0; k < kRecords; ++k) {
@@ -624,11 +604,9 @@ bool StarRays(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kRays = 4;
   constexpr float kRayLength = 10;
   constexpr float kRaySpan = 40;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const auto count = static_cast<int8_t>(args.Int(0));
   const uint8_t look = Byte(args, 1);
-  CEffectPrim* prim = LaunchUsual(effect, kType);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType);
   if (!prim) return true;
   kesbuild::NumberedTextures(*prim, "effect\\super", 5, ".bmp");
   prim->m_scale = 0;
@@ -695,11 +673,9 @@ float HeadLift(const CKesEffect& effect) {
 
 bool StateMarker(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 82;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t kind = Byte(args, 1);
   const MarkerRow& row = MarkerOf(kind);
-  CEffectPrim* prim = LaunchUsual(effect, kType, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 0;
   PrimLayer& layer = On(prim->m_layers[0]);
@@ -731,10 +707,8 @@ bool Torch(CKesEffect& effect, const BuilderArgs& args) {
   constexpr int32_t kType = 128;
   constexpr float kLift = 10;
   constexpr float kUsualRadius = 20;
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
   const uint8_t v = Byte(args, 0);
-  CEffectPrim* prim = LaunchUsual(effect, kType);
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, kType);
   if (!prim) return true;
   if (v < std::size(kTorches)) {
     kesbuild::NumberedTextures(*prim, kTorches[v].stem, kTorches[v].count, ".bmp");

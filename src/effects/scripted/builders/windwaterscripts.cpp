@@ -20,16 +20,9 @@
 namespace {
 namespace windwater {
 
-using kesbuild::Byte;
-using kesbuild::Draw;
-using kesbuild::kTurn;
-using kesbuild::LaunchUsual;
-using kesbuild::On;
-using kesbuild::RandomAngle;
-using kesbuild::SetVec;
+using namespace kesbuild;
 using kessteps::R;
 
-constexpr int32_t kRecords = kPrimLayerCount;
 #define KES_EFFECT_FOLDER "\xc0\xcc\xc6\xd1\xc6\xae\\"  // "이팩트\"
 
 // The effect's point 10 below it, lifted by R(5) where the table says so.
@@ -176,9 +169,7 @@ void Slashes(CEffectPrim& prim, const CKesEffect& effect, int32_t firstCounter, 
 }
 
 bool SlashFan(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 92, "effect\\purpleslash.tga");
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 92, "effect\\purpleslash.tga");
   if (!prim) return true;
   prim->m_scale = 0;
   const int32_t s = -28 - R(6);
@@ -217,9 +208,7 @@ void IvyRecords(CEffectPrim& prim, int32_t a, float wallBase, float radius, floa
 }
 
 bool FireIvy(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 91, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 91, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = 10;
   IvyRecords(*prim, args.Int(1), 2.0f, 5.0f, -10.0f, 0, true);
@@ -227,9 +216,7 @@ bool FireIvy(CKesEffect& effect, const BuilderArgs& args) {
 }
 
 bool TiltedIvy(CKesEffect& effect, const BuilderArgs& args) {
-  effect.FollowMaster();
-  if (effect.m_frame != 0) return true;
-  CEffectPrim* prim = LaunchUsual(effect, 77, args.Texture(0));
+  CEffectPrim* prim = LaunchOnFirstFrame(effect, 77, args.Texture(0));
   if (!prim) return true;
   prim->m_scale = Byte(args, 2) == 1 ? 10.0f : 4.0f;
   IvyRecords(*prim, args.Int(1), 4.0f, 14.0f, -14.0f, 100, false);

@@ -212,6 +212,16 @@ struct Appearance {
   }
 };
 
+// The actor is handed the record of the packet's kind only; a walker's start sets the server time.
+void TakeKindRecord(Appearance& a) {
+  if (a.IsMove()) {
+    a.walk = AppearMoveRecordOf(a.fields);
+    if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
+  } else {
+    a.stand = StandRecordOf(a.fields);
+  }
+}
+
 bool ChoosesNpc(const Appearance& a) {
   const AppearFields& f = a.fields;
   if (a.layout.id == kPacketNpcSpawned) return true;
@@ -409,15 +419,7 @@ void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   const AppearLayout* layout = FindAppearLayout(packet.Id());
   if (!layout) return;
   Appearance a{mode, *layout, ReadFields(packet, *layout)};
-  // The actor is handed the record of the packet's kind only.
-  if (a.IsMove()) {
-    a.walk = AppearMoveRecordOf(a.fields);
-  } else {
-    a.stand = StandRecordOf(a.fields);
-  }
-  if (a.IsMove()) {
-    if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
-  }
+  TakeKindRecord(a);
   // The name comes first, so that the actor's card has it when the actor shows.
   if (layout->name >= 0 && packet.Length() > static_cast<size_t>(layout->name)) {
     const std::span<const uint8_t> tail = packet.Tail(static_cast<size_t>(layout->name));
@@ -589,15 +591,7 @@ void ShowGaugedActor(CGameMode& mode, const PacketView& packet, const AppearLayo
   if (a.IsMove() && IsNewerGauged(layout) && name.empty() && GameModeIsReplayPlaying()) return;
   GaugedNameStep(a, name, packet.Length() > static_cast<size_t>(layout.name));
   if (a.fields.type != kObjectTypeCharacter && !a.IsMove()) a.fields.firstGarment = a.fields.emblemVersion;
-  // The actor is handed the record of the packet's kind only.
-  if (a.IsMove()) {
-    a.walk = AppearMoveRecordOf(a.fields);
-  } else {
-    a.stand = StandRecordOf(a.fields);
-  }
-  if (a.IsMove()) {
-    if (CClientContext* context = InstanceCClientContext()) SyncServerTime(*context, a.fields.moveStart);
-  }
+  TakeKindRecord(a);
   CWorld* world = GameModeWorld(mode);
   if (!world) return;
   a.actor = world->FindActor(a.fields.id);
