@@ -10,7 +10,9 @@
 // does on a software rasteriser. It is the same work as the client's frame: the same triangles,
 // fragments, depth tests, blends, alpha tests and fog the device's draws ask of the rasteriser,
 // with none of the device's own ways (its program per state, its off-screen area and the copy
-// out of it). A frame every 16 ms, as the client's world steps; the figure is this process's
+// out of it); only the textures' pictures differ (of the recorded sizes, levels, filtering and
+// kind of alpha, a round puff where they have alpha). The rasteriser runs as many threads as the
+// device gives it. A frame every 16 ms, as the client's world steps; the figure is this process's
 // processor time (all its threads, the rasteriser's among them) over the wall time, as a share
 // of one core. Drawn by bench_idle_map_gl_floor alone, and by bench_idle_map_process right after
 // the client, on a display like the client's, as the floor of the client's figure.
