@@ -1,13 +1,15 @@
 #pragma once
 // One frame of the client idle on the demo's map through OpenGL, as its device drew it: the player
 // standing by the crates while their smoke rises and their sparks fly, the ground and the windows
-// around. Recorded from the device's draws on llvmpipe at 1024 x 768 and chosen for its fragments
-// (0.75 million) and its changed area (135,000 pixels in 11 rectangles), near the mean of 38
-// frames taken over 45 seconds (0.81 million and 126,000 pixels; most frames draw 0.5 to 0.7
-// million, one in six or seven 1 to 2 million). What each frame draws: every draw that touches a changed
-// rectangle, in the frame's order (ground tiles and triangles, sprites, puffs, sparks, window
-// tiles), with its corners in screen pixels (x, y, 1 / w and the texture coordinates), its texture's
-// size and how it is blended. The frame is the data file bench/data/idle_map_frame.tsv.
+// around. Recorded from the device's draws on llvmpipe at 1024 x 768 (KESTRUNE_GL_RECORD_FRAMES,
+// platform/gfx_gl_framerecord.h) and chosen for its fragments and its changed area near the mean
+// of the frames taken over the minute the benchmark measures. What each frame draws: for each
+// part the frame is cut into (a changed rectangle), its clears and the draws that touch it, in the
+// frame's order (ground tiles and triangles, models, sprites, puffs, sparks, window tiles), each
+// with what the device draws it with: blending, depth test and write, alpha test, fog, culling,
+// its textures' sizes, mipmaps and filtering, and its triangles' corners in screen pixels (x, y, z, 1 / w,
+// each texture's coordinates, the diffuse colour and the fog factor). The frame is the data file
+// bench/data/idle_map_frame.tsv.
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -16,33 +18,49 @@
 
 namespace idlemapframe {
 
-enum Blend : uint8_t { kOpaque, kAlpha, kAdd };  // none; source alpha over; source alpha added
-
 struct Corner {
-  float x, y, rhw, u, v;
+  float x, y, z, rhw, u, v, u2, v2;  // the second texture's coordinates after the first's
+  uint32_t diffuse;                  // 0xAARRGGBB
+  uint32_t fog;                      // 0 (all fog) to 255 (none)
 };
 
-// A quad's corners in strip order (0 1 2 3), or a triangle's three.
+// A draw's state in the device's numbers (those of platform/gfx_types.h), or a clear.
 struct Draw {
-  uint8_t corners;
-  Blend blend;
-  uint16_t textureWidth, textureHeight;  // 0 x 0: no texture
-  Corner corner[4];
+  uint32_t clearFlags = 0;  // a clear of the part when not 0
+  uint32_t clearColor = 0;
+  float clearZ = 1;
+  uint32_t srcBlend = 0, destBlend = 0;  // 0 0: no blending
+  uint32_t depthFunc = 0;                // 0: no depth test
+  uint32_t depthWrite = 0;
+  uint32_t alphaFunc = 0, alphaRef = 0;  // 0: no alpha test
+  uint32_t fog = 0, fogColor = 0;
+  uint32_t cull = 0;
+  uint32_t textureWidth[2] = {}, textureHeight[2] = {};  // 0 x 0: none
+  uint32_t textureAlpha[2] = {};                         // 0: opaque, 1: its own alpha, 2: a colour key as alpha
+  uint32_t textureLevels[2] = {};                        // mipmap levels sampled
+  uint32_t mipFilter[2] = {};                            // 0: none, 1: the nearest level, 2: between two levels
+  uint32_t linear = 0;
+  std::vector<Corner> corners;  // triangles, three corners each
 };
 
 struct Rect {
   int left, top, right, bottom;
 };
 
-inline constexpr int kWidth = 1024, kHeight = 768;
-
-struct Frame {
-  std::vector<Rect> changed;  // never overlapping
+// A changed rectangle and what is drawn in it.
+struct Pass {
+  Rect rect;
   std::vector<Draw> draws;
 };
 
-// Reads the frame from its file: "rect" rows, then "draw" rows; false with the reason on a row
-// that does not read.
+inline constexpr int kWidth = 1024, kHeight = 768;
+
+struct Frame {
+  std::vector<Pass> passes;  // their rectangles never overlap
+};
+
+// Reads the frame from its file: a "rect" row starts each pass, "clear" and "draw" rows follow;
+// false with the reason on a row that does not read.
 inline bool LoadFrame(const std::string& path, Frame& frame, std::string& why) {
   std::ifstream file(path);
   if (!file) {
@@ -53,35 +71,40 @@ inline bool LoadFrame(const std::string& path, Frame& frame, std::string& why) {
   for (int row = 1; std::getline(file, line); ++row) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    std::string kind, blend;
+    std::string kind;
     fields >> kind;
     bool ok = false;
     if (kind == "rect") {
       Rect r{};
       ok = static_cast<bool>(fields >> r.left >> r.top >> r.right >> r.bottom);
-      if (ok) frame.changed.push_back(r);
-    } else if (kind == "draw") {
-      Draw d{};
-      int corners = 0, width = 0, height = 0;
-      ok = static_cast<bool>(fields >> corners >> blend >> width >> height) && (corners == 3 || corners == 4) &&
-           width >= 0 && width <= UINT16_MAX && height >= 0 && height <= UINT16_MAX;
-      d.corners = static_cast<uint8_t>(corners);
-      d.textureWidth = static_cast<uint16_t>(width);
-      d.textureHeight = static_cast<uint16_t>(height);
-      d.blend = blend == "alpha" ? kAlpha : blend == "add" ? kAdd : kOpaque;
-      ok = ok && (blend == "alpha" || blend == "add" || blend == "opaque");
-      for (int c = 0; ok && c < corners; ++c) {
-        Corner& k = d.corner[c];
-        ok = static_cast<bool>(fields >> k.x >> k.y >> k.rhw >> k.u >> k.v);
+      if (ok) frame.passes.push_back({r, {}});
+    } else if (kind == "clear" && !frame.passes.empty()) {
+      Draw d;
+      ok = static_cast<bool>(fields >> d.clearFlags >> std::hex >> d.clearColor >> std::dec >> d.clearZ);
+      if (ok) frame.passes.back().draws.push_back(std::move(d));
+    } else if (kind == "draw" && !frame.passes.empty()) {
+      Draw d;
+      size_t count = 0;
+      ok = static_cast<bool>(fields >> d.srcBlend >> d.destBlend >> d.depthFunc >> d.depthWrite >> d.alphaFunc >>
+                             d.alphaRef >> d.fog >> std::hex >> d.fogColor >> std::dec >> d.cull >> d.textureWidth[0] >>
+                             d.textureHeight[0] >> d.textureAlpha[0] >> d.textureLevels[0] >> d.mipFilter[0] >>
+                             d.textureWidth[1] >> d.textureHeight[1] >> d.textureAlpha[1] >> d.textureLevels[1] >>
+                             d.mipFilter[1] >> d.linear >> count) &&
+           count % 3 == 0 && count > 0 && count <= 1u << 16;
+      for (size_t c = 0; ok && c < count; ++c) {
+        Corner k{};
+        ok = static_cast<bool>(fields >> k.x >> k.y >> k.z >> k.rhw >> k.u >> k.v >> k.u2 >> k.v2 >> std::hex >>
+                               k.diffuse >> std::dec >> k.fog);
+        d.corners.push_back(k);
       }
-      if (ok) frame.draws.push_back(d);
+      if (ok) frame.passes.back().draws.push_back(std::move(d));
     }
     if (!ok) {
       why = path + ": row " + std::to_string(row) + " does not read";
       return false;
     }
   }
-  if (frame.changed.empty() || frame.draws.empty()) {
+  if (frame.passes.empty()) {
     why = path + " holds no frame";
     return false;
   }

@@ -15,6 +15,7 @@
 
 #include "platform/bytestage.h"
 #include "platform/gfx_device.h"
+#include "platform/gfx_gl_framerecord.h"
 #include "platform/gfx_gl_program_cache.h"
 #include "platform/gfx_gl_shaders.h"
 #include "platform/gl_functions.h"
@@ -346,6 +347,8 @@ class GlDevice final : public DeviceBase {
   bool CanAppend(BatchKind kind, uint32_t fvf, uint32_t vertexCount) const;
   void FlushBatch();
   void EnsureQuadIndices(uint32_t quads);
+  // The next draw's state as the frame recorder writes it.
+  plat::gl::RecordedDrawState RecordedState() const;
 
   plat::gl::Functions gl;
   SDL_Window* m_window = nullptr;
@@ -390,6 +393,7 @@ class GlDevice final : public DeviceBase {
   const SurfaceBackendData* m_batchTextureData[2] = {};
   GLuint m_quadIbo = 0;
   uint32_t m_quadIndexQuads = 0;  // quads the index buffer covers
+  std::unique_ptr<plat::gl::FrameRecorder> m_recorder = plat::gl::FrameRecorder::FromEnvironment();
 };
 
 bool g_drawBatching = true;
@@ -636,6 +640,7 @@ void GlDevice::Clear(const RECT& rect, uint32_t flags, uint32_t color, float z, 
     mask |= GL_STENCIL_BUFFER_BIT;
   }
   if (mask) gl.glClear(mask);
+  if (m_recorder && !m_target) m_recorder->Clear(flags, color, z);
   ApplyScissor();
   m_dirty = true;  // the depth mask may have changed
 }
@@ -654,6 +659,7 @@ void GlDevice::ApplyScissor() {
 bool GlDevice::SetScreenClip(const RECT* rect) {
   if (!m_open) return false;
   FlushBatch();  // the pending draws are cut as they were filed
+  if (m_recorder) m_recorder->Clip(rect);
   m_clipped = rect != nullptr;
   if (rect) {
     m_clip = {std::max<LONG>(rect->left, 0), std::max<LONG>(rect->top, 0),
@@ -802,6 +808,32 @@ plat::gl::FragmentState GlDevice::CurrentFragmentState() const {
   return state;
 }
 
+plat::gl::RecordedDrawState GlDevice::RecordedState() const {
+  const uint32_t* rs = m_renderStates;
+  const plat::gl::FragmentState fragment = plat::gl::CanonicalFragmentState(CurrentFragmentState());
+  plat::gl::RecordedDrawState state;
+  if (rs[RS_ALPHABLENDENABLE]) state.srcBlend = rs[RS_SRCBLEND], state.destBlend = rs[RS_DESTBLEND];
+  if (rs[RS_ZENABLE] && m_hasDepth) state.depthFunc = rs[RS_ZFUNC];
+  state.depthWrite = rs[RS_ZWRITEENABLE] ? 1 : 0;
+  if (fragment.alphaTest) state.alphaFunc = fragment.alphaFunc, state.alphaRef = rs[RS_ALPHAREF] & 0xFF;
+  if (fragment.colorKey && !fragment.alphaTest) state.alphaFunc = CMP_GREATEREQUAL, state.alphaRef = 128;
+  state.fog = fragment.fog;
+  state.fogColor = rs[RS_FOGCOLOR];
+  state.cull = rs[RS_CULLMODE];
+  for (uint32_t s = 0; s < 2; ++s) {
+    if (!fragment.stages[s].bound || !m_textures[s]) continue;
+    state.textureWidth[s] = m_textures[s]->Width(0);
+    state.textureHeight[s] = m_textures[s]->Height(0);
+    state.textureAlpha[s] = fragment.stages[s].hasAlpha ? 1 : fragment.stages[s].hasColorKey ? 2 : 0;
+    state.coordSet[s] = fragment.stages[s].coordSet;
+    const uint32_t mip = m_stageStates[s][TSS_MIPFILTER];
+    state.mipFilter[s] = mip == TFP_POINT ? 1 : mip == TFP_LINEAR ? 2 : 0;
+    state.textureLevels[s] = state.mipFilter[s] ? m_textures[s]->MipLevels() : 1;
+  }
+  state.linear = m_stageStates[0][TSS_MAGFILTER] >= TFILTER_LINEAR ? 1 : 0;
+  return state;
+}
+
 void GlDevice::BindTextures() {
   for (uint32_t s = 0; s < 2; ++s) {
     Surface* t = m_textures[s];
@@ -905,6 +937,7 @@ void GlDevice::FlushBatch() {
 
 void GlDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount) {
   if (!m_open || !vertices || !vertexCount) return;
+  if (m_recorder && !m_target) m_recorder->Draw(RecordedState(), type, fvf, vertices, vertexCount, nullptr, 0);
   const BatchKind kind = g_drawBatching ? BatchKindOf(type, vertexCount) : BatchKind::None;
   const size_t bytes = static_cast<size_t>(vertexCount) * VertexStride(fvf);
   if (kind == BatchKind::None) {
@@ -929,6 +962,7 @@ void GlDevice::DrawPrimitive(PrimitiveType type, uint32_t fvf, const void* verti
 void GlDevice::DrawIndexedPrimitive(PrimitiveType type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                                     const uint16_t* indices, uint32_t indexCount) {
   if (!m_open || !vertices || !vertexCount || !indices || !indexCount) return;
+  if (m_recorder && !m_target) m_recorder->Draw(RecordedState(), type, fvf, vertices, vertexCount, indices, indexCount);
   FlushBatch();
   Prepare();
   GLintptr offset = Stream(GL_ARRAY_BUFFER, m_vbo, m_vboCapacity, m_vboOffset, vertices,
@@ -963,6 +997,7 @@ int32_t GlDevice::Present(bool waitForVerticalBlank) {
     m_windowHoldsLast = false;
   }
   m_hasDamage = false;
+  if (m_recorder) m_recorder->Present();
   gl.glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
   ApplyScissor();
   ProcessDeletes();

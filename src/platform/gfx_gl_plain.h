@@ -1,8 +1,9 @@
 #pragma once
-// A bare OpenGL 3.3 core window, with no device, no journal and no game behind it: what the floors
-// of the OpenGL benchmarks draw with, the simplest way a program puts pictures on this display. It
-// presents the way the device does on a software rasteriser (copying rectangles of the back
-// buffer to the window, GLX_MESA_copy_sub_buffer) where it can, else by swapping.
+// A bare OpenGL 3.3 core window with a 24-bit depth buffer, with no device, no journal and no game
+// behind it: what the floors of the OpenGL benchmarks draw with, the simplest way a program puts
+// pictures on this display. It presents the way the device does on a software rasteriser (copying
+// rectangles of the back buffer to the window, GLX_MESA_copy_sub_buffer) where it can, else by
+// swapping.
 #include <cstdint>
 #include <string>
 
