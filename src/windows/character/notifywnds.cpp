@@ -15,6 +15,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UINotifyLevelUpWnd::kWindowId, UINotifyLevelUpWnd);
 REGISTER_WINDOW(UINotifyJobLevelUpWnd::kWindowId, UINotifyJobLevelUpWnd);
@@ -133,7 +134,7 @@ void UINotifyItemObtainWnd::ComposeText() {
 
 void UINotifyItemObtainWnd::OnProcess() {
   if (plat::Clock().Milliseconds() - m_lastUpdate <= kLifeMs) return;
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 // The record the handlers send carries the stack's new total; the strip tells the amount obtained.

@@ -30,6 +30,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
@@ -331,7 +332,7 @@ void UInCashWnd::HandleCommand(int32_t id) {
 void UInCashWnd::CloseShop() {
   dialogparts::SendPacket({static_cast<uint8_t>(kPacketCashShopCloseRequest & 0xFF),
                            static_cast<uint8_t>(kPacketCashShopCloseRequest >> 8)});
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 void UInCashWnd::Buy() {

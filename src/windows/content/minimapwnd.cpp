@@ -369,7 +369,7 @@ int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t
       } else if (a1 == kCmdMemberBox) {
         Invalidate();
       } else if (a1 == kCmdClose) {
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == kCmdMemo) {
         ArmMemo(true);
       } else if (a1 >= kMemoBase && a1 < kMemoBase + kMemoButtons) {

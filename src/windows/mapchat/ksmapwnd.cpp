@@ -408,7 +408,7 @@ int64_t UIKsMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
         return 0;
       }
       if (a1 == kBtnClose) {
-        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       if (a1 == kSearchButtonId) {

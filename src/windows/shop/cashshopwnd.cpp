@@ -30,6 +30,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
 #include "windows/item/itemdrag.h"
@@ -219,9 +220,7 @@ int64_t UICashShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
 
 void UICashShopWnd::HandleCommand(UIWindow* sender, int32_t id) {
   switch (id) {
-    case kCloseButtonId:
-      if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
-      return;
+    case kCloseButtonId: wndparts::CloseWindowOf(kWindowId); return;
     case kCmdTab:
       for (const auto& [tab, button] : m_tabs) {
         if (button && button == sender) SelectTab(tab);

@@ -24,6 +24,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "world/world.h"
@@ -105,9 +106,7 @@ void UIMacroReporterWnd::OnCreate(int width, int height) {
   AddBaseButton();
   AddCloseButton("", 0);
 
-  m_scroll = new UIScrollBar();
-  m_scroll->Create(kReporterScrollX, kReporterRowTop, UIScrollBar::kVertical, kReporterScrollLength);
-  AddChild(m_scroll);
+  m_scroll = wndparts::AddVerticalBar(this, kReporterScrollX, kReporterRowTop, kReporterScrollLength);
 
   m_selectionBox = new UICheckBox();
   m_selectionBox->SetBitmaps(UIFolderPath("btn_q_active_a.bmp"), UIFolderPath("btn_q_active.bmp"));
@@ -432,7 +431,7 @@ int64_t UIMacroReporterWnd::HandleMessage(UIWindow* sender, int message, intptr_
       break;
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       if (a1 == kRemoveButtonId) RemoveSuspect(sender, static_cast<uint32_t>(a2));

@@ -22,6 +22,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/stylingshopscript.h"
 #include "world/world.h"
@@ -312,7 +313,7 @@ int64_t UIStylingShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
     case kCloseButtonId:
       // The result of a purchase closes the window itself and tells the server there.
       dialogparts::SendPacket({static_cast<uint8_t>(kPacket0A48 & 0xFF), static_cast<uint8_t>(kPacket0A48 >> 8)});
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+      wndparts::CloseWindowOf(kWindowId);
       return 0;
     default: Invalidate(); return 0;
   }

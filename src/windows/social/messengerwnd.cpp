@@ -29,6 +29,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/social/messengerstate.h"
 #include "windows/social/minipartydragwnd.h"
@@ -176,9 +177,7 @@ void UIMessengerGroupWnd::OnCreate(int width, int height) {
     AddChild(job);
     m_icons[static_cast<size_t>(i)] = job;
   }
-  m_scroll = new UIScrollBar();
-  m_scroll->Create(width - kMessengerGripInset, kMessengerListTop, UIScrollBar::kVertical, height - kMessengerChrome);
-  AddChild(m_scroll);
+  m_scroll = wndparts::AddVerticalBar(this, width - kMessengerGripInset, kMessengerListTop, height - kMessengerChrome);
   m_mode = kModeParty;
   const int tabWidths[2] = {kMessengerFriendTabWidth,
                             GetTextWidth(GetMsgString(kMessengerMsgParty), 0, 0, 12, 0) + kMessengerTabSlack};
