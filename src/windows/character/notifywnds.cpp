@@ -26,14 +26,8 @@ void UINotifyLevelUpWnd::OnCreate(int, int) { AddNoticeButton("lv_up"); }
 
 void UINotifyLevelUpWnd::AddNoticeButton(const char* base) {
   const std::string stem = std::string(kUIFolder) + "basic_interface\\" + base;
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName((stem + "_off.bmp").c_str(), UIButton::kStateNormal);
-  button->SetBitmapName((stem + "_off.bmp").c_str(), UIButton::kStateHover);
-  button->SetBitmapName((stem + "_on.bmp").c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(0, 0);
-  button->SetId(kButtonId);
-  AddChild(button);
+  wndparts::AddButton(this, new UIBitmapButton(), kButtonId, 0, 0, stem + "_off.bmp", stem + "_off.bmp",
+                      stem + "_on.bmp");
 }
 
 UIWindow* UINotifyLevelUpWnd::RaiseWindow(int id) {

@@ -501,12 +501,7 @@ void UInCashWnd::OnMouseWheel(int delta) {
 
 void UInCash_CallWnd::OnCreate(int, int) {
   const std::string picture = std::string(kUIFolder) + "basic_interface\\GC_CashShop.bmp";
-  auto* button = new UIBitmapButton();
-  for (int state = 0; state < 3; ++state) button->SetBitmapName(picture.c_str(), state);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(0, 0);
-  button->SetId(kCmdCall);
-  AddChild(button);
+  wndparts::AddButton(this, new UIBitmapButton(), kCmdCall, 0, 0, picture, picture, picture);
 }
 
 int64_t UInCash_CallWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

@@ -79,15 +79,9 @@ std::string MiniMapPicture(const std::string& name) { return std::string(kUIFold
 
 UIBitmapButton* AddMarkButton(UIWindow* parent, int32_t id, const std::string& normal, const std::string& over,
                               const std::string& pressed, const char* tip) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(over.c_str(), UIButton::kStateHover);
-  button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(UIMiniMapWnd::kParked, UIMiniMapWnd::kParked);
-  button->SetId(id);
+  UIBitmapButton* button = wndparts::AddButton(parent, new UIBitmapButton(), id, UIMiniMapWnd::kParked,
+                                               UIMiniMapWnd::kParked, normal, over, pressed);
   button->SetToolTip(tip);
-  parent->AddChild(button);
   return button;
 }
 

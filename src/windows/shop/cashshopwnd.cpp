@@ -146,12 +146,8 @@ void UICashShopWnd::AddTabButtons() {
 void UICashShopWnd::AddButtons() {
   for (const ShopButtonRow& row : kShopButtons) {
     UIBitmapButton* button = row.caption ? new UIBmpTextButton() : new UIBitmapButton();
-    button->SetBitmapName(CashShopPicture(row.normal).c_str(), UIButton::kStateNormal);
-    button->SetBitmapName(CashShopPicture(row.normal).c_str(), UIButton::kStateHover);
-    button->SetBitmapName(CashShopPicture(row.pressed).c_str(), UIButton::kStatePressed);
-    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-    button->Move(row.x, row.y);
-    button->SetId(row.id);
+    wndparts::MakeButton(button, row.id, row.x, row.y, CashShopPicture(row.normal), CashShopPicture(row.normal),
+                         CashShopPicture(row.pressed));
     if (row.caption) {
       auto* text = static_cast<UIBmpTextButton*>(button);
       text->m_bmpCaption = GetMsgString(row.caption);
@@ -160,14 +156,9 @@ void UICashShopWnd::AddButtons() {
     AddChild(button);
     if (row.id == kCmdRefresh) m_refresh = button;
   }
-  auto* search = new UIBitmapButton();
-  search->SetBitmapName(CashShopPicture("btn_searchbar_normal.bmp").c_str(), UIButton::kStateNormal);
-  search->SetBitmapName(CashShopPicture("btn_searchbar_over.bmp").c_str(), UIButton::kStateHover);
-  search->SetBitmapName(CashShopPicture("btn_searchbar_press.bmp").c_str(), UIButton::kStatePressed);
-  search->Create(search->m_bitmapWidth, search->m_bitmapHeight);
-  search->Move(kShopSearchButtonX, kShopSearchButtonY);
-  search->SetId(kCmdSearch);
-  AddChild(search);
+  wndparts::AddButton(this, new UIBitmapButton(), kCmdSearch, kShopSearchButtonX, kShopSearchButtonY,
+                      CashShopPicture("btn_searchbar_normal.bmp"), CashShopPicture("btn_searchbar_over.bmp"),
+                      CashShopPicture("btn_searchbar_press.bmp"));
 }
 
 UIBmpRadioBtn* UICashShopWnd::TabButton(int32_t tab) const {

@@ -45,15 +45,8 @@ bool PlayerInGroupA() {
 
 UIBitmapButton* AddStyleButton(UIWindow& parent, int32_t id, int x, int y, const char* normal, const char* hover,
                                const char* pressed) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(StyleShopPicture(normal).c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(StyleShopPicture(hover).c_str(), UIButton::kStateHover);
-  button->SetBitmapName(StyleShopPicture(pressed).c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  parent.AddChild(button);
-  return button;
+  return wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, StyleShopPicture(normal), StyleShopPicture(hover),
+                             StyleShopPicture(pressed));
 }
 
 }  // namespace

@@ -154,14 +154,10 @@ void UIJobIconButton::OnDraw() {
 
 void UIMessengerGroupWnd::OnCreate(int width, int height) {
   m_minimize = AddMinimizeButton("", width);
-  m_maximize = new UIBitmapButton();
-  m_maximize->SetBitmapName(MessengerPartyArt("btn_titlebar_maximum_out.bmp").c_str(), UIButton::kStateNormal);
-  m_maximize->SetBitmapName(MessengerPartyArt("btn_titlebar_maximum_over.bmp").c_str(), UIButton::kStateHover);
-  m_maximize->SetBitmapName(MessengerPartyArt("btn_titlebar_maximum_press.bmp").c_str(), UIButton::kStatePressed);
-  m_maximize->Create(m_maximize->m_bitmapWidth, m_maximize->m_bitmapHeight);
-  m_maximize->SetId(kCmdMaximize);
-  m_maximize->Move(width - kMessengerSystemButtonLeft, kSystemButtonTop);
-  AddChild(m_maximize);
+  m_maximize = wndparts::AddButton(this, new UIBitmapButton(), kCmdMaximize, width - kMessengerSystemButtonLeft,
+                                   kSystemButtonTop, MessengerPartyArt("btn_titlebar_maximum_out.bmp"),
+                                   MessengerPartyArt("btn_titlebar_maximum_over.bmp"),
+                                   MessengerPartyArt("btn_titlebar_maximum_press.bmp"));
   const std::string icon = MessengerPartyArt("icon_jobs_4046.bmp");
   for (int i = 0; i < kMaxRows; ++i) {
     auto* gauge = new UIPcGage();
