@@ -58,6 +58,17 @@ UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int 
   return button;
 }
 
+UIBitmapButton* AddLookButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
+                              std::span<const std::string> looks) {
+  for (size_t look = 0; look < looks.size() && look < UIBitmapButton::kBitmapStates; ++look)
+    button->SetBitmapName(looks[look].c_str(), static_cast<int>(look));
+  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+  button->Move(x, y);
+  button->SetId(id);
+  parent->AddChild(button);
+  return button;
+}
+
 UIScrollBar* AddVerticalBar(UIWindow* parent, int x, int y, int length) {
   auto* bar = new UIScrollBar();
   bar->Create(x, y, UIScrollBar::kVertical, length);

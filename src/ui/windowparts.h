@@ -3,6 +3,7 @@
 // labels, scroll bars, the button sound, a message to the current mode, the closing of a window by
 // its id and the window manager's modal boxes (280 x 120 under the caption "메시지").
 #include <cstdint>
+#include <span>
 #include <string>
 
 class UIBitmapButton;
@@ -41,6 +42,10 @@ UIBitmapButton* MakeButton(UIBitmapButton* button, int id, int x, int y, const s
 // MakeButton, then adds the button to the parent.
 UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
                           const std::string& hover, const std::string& pressed, int extraHeight = 0);
+// MakeButton with up to four looks (normal, hover, pressed, disabled; an empty name is no look),
+// added to the parent.
+UIBitmapButton* AddLookButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
+                              std::span<const std::string> looks);
 // A vertical scroll bar of the length at x, y, added to the parent.
 UIScrollBar* AddVerticalBar(UIWindow* parent, int x, int y, int length);
 // A text label of the size at x, y, added to the parent.

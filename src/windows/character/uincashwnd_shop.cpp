@@ -239,14 +239,10 @@ void UInCashWnd::AddButtons(int width, int height) {
     int y = row.fromBottom ? height - row.y : row.y;
     if (i < kTabCount) y = m_verticalOffset + kCashTabFirstY + kCashTabStep * i;
     if (i == kCashFindIndex && m_searchEdit) x = m_searchEdit->GetX() + m_searchEdit->GetWidth() + kCashFindGap;
-    auto* button = new UIBitmapButton();
-    for (int state = 0; state < 3; ++state) button->SetBitmapName(CashPicture(row, state).c_str(), state);
-    button->SetBitmapName(CashPicture(row, 1).c_str(), UIButton::kLookDisabled);
-    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-    button->Move(x, y);
-    button->SetId(row.id);
+    // The disabled look is the hover picture.
+    const std::string looks[] = {CashPicture(row, 0), CashPicture(row, 1), CashPicture(row, 2), CashPicture(row, 1)};
+    UIBitmapButton* button = wndparts::AddLookButton(this, new UIBitmapButton(), row.id, x, y, looks);
     button->SetToolTip(row.tip ? GetMsgString(row.tip) : row.literalTip);
-    AddChild(button);
     m_buttons[i] = button;
   }
 }

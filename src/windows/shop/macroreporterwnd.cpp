@@ -142,15 +142,9 @@ void UIMacroReporterWnd::OnCreate(int width, int height) {
   AddChild(m_rangeEdit);
   m_rangeEdit->SetText(std::to_string(m_range).c_str());
 
-  m_report = new UIBitmapButton();
-  const char* const okLooks[UIBitmapButton::kBitmapStates] = {"btn_ok.bmp", "btn_ok_a.bmp", "btn_ok_b.bmp",
-                                                              "btn_ok_c.bmp"};
-  for (int state = 0; state < UIBitmapButton::kBitmapStates; ++state)
-    m_report->SetBitmapName(UIFolderPath(okLooks[state]).c_str(), state);
-  m_report->Create(m_report->m_bitmapWidth, m_report->m_bitmapHeight);
-  m_report->Move(kReporterOkX, kReporterOkY);
-  m_report->SetId(kReportButtonId);
-  AddChild(m_report);
+  const std::string okLooks[] = {UIFolderPath("btn_ok.bmp"), UIFolderPath("btn_ok_a.bmp"), UIFolderPath("btn_ok_b.bmp"),
+                                 UIFolderPath("btn_ok_c.bmp")};
+  m_report = wndparts::AddLookButton(this, new UIBitmapButton(), kReportButtonId, kReporterOkX, kReporterOkY, okLooks);
 }
 
 void UIMacroReporterWnd::AddSuspect(uint32_t actorId) {
