@@ -5,6 +5,7 @@
 #include "core/shell/moderunner.h"
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
+#include "ui/controls/scrollbar.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
@@ -57,6 +58,24 @@ UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int 
   return button;
 }
 
+UIBitmapButton* AddLookButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
+                              std::span<const std::string> looks) {
+  for (size_t look = 0; look < looks.size() && look < UIBitmapButton::kBitmapStates; ++look)
+    button->SetBitmapName(looks[look].c_str(), static_cast<int>(look));
+  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
+  button->Move(x, y);
+  button->SetId(id);
+  parent->AddChild(button);
+  return button;
+}
+
+UIScrollBar* AddVerticalBar(UIWindow* parent, int x, int y, int length) {
+  auto* bar = new UIScrollBar();
+  bar->Create(x, y, UIScrollBar::kVertical, length);
+  parent->AddChild(bar);
+  return bar;
+}
+
 UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, const char* text) {
   auto* label = new UIStaticText();
   label->Create(width, height);
@@ -69,6 +88,16 @@ UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, con
 UIWindow* OpenWindowOf(int id) {
   UIWindows* windows = InstanceUIWindows();
   return windows ? windows->GetOpenWindow(id) : nullptr;
+}
+
+void CloseWindowOf(int id) {
+  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(id);
+}
+
+bool ClosedByButton(int message, intptr_t a1, int buttonId, int windowId) {
+  if (message != kWndMsgCommand || a1 != buttonId) return false;
+  CloseWindowOf(windowId);
+  return true;
 }
 
 UITextViewer* AddDialogViewer(UIWindow* parent, int x, int y, int width, int height) {

@@ -1,11 +1,13 @@
 #pragma once
 // What windows of every family build and ask alike: picture buttons sized to their pictures, text
-// labels, the button sound, a message to the current mode and the window manager's modal boxes
-// (280 x 120 under the caption "메시지").
+// labels, scroll bars, the button sound, a message to the current mode, the closing of a window by
+// its id and the window manager's modal boxes (280 x 120 under the caption "메시지").
 #include <cstdint>
+#include <span>
 #include <string>
 
 class UIBitmapButton;
+class UIScrollBar;
 class UIStaticText;
 class UITextViewer;
 class UIWindow;
@@ -40,10 +42,21 @@ UIBitmapButton* MakeButton(UIBitmapButton* button, int id, int x, int y, const s
 // MakeButton, then adds the button to the parent.
 UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
                           const std::string& hover, const std::string& pressed, int extraHeight = 0);
+// MakeButton with up to four looks (normal, hover, pressed, disabled; an empty name is no look),
+// added to the parent.
+UIBitmapButton* AddLookButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
+                              std::span<const std::string> looks);
+// A vertical scroll bar of the length at x, y, added to the parent.
+UIScrollBar* AddVerticalBar(UIWindow* parent, int x, int y, int length);
 // A text label of the size at x, y, added to the parent.
 UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, const char* text);
 // The open window of the id (the window manager's), or null.
 UIWindow* OpenWindowOf(int id);
+// Closes the window of the id through the window manager (its close steps run); nothing without one.
+void CloseWindowOf(int id);
+// A window's close button: true, with the window of windowId closed, when the message is the
+// button's command.
+bool ClosedByButton(int message, intptr_t a1, int buttonId, int windowId);
 // The open window of the id as its class, or null.
 template <class Window>
 Window* OpenAs(int id) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "core/shell/messagenumbers.h"
 #include "network/connection.h"
 #include "support/context_fixture.h"
 #include "support/scripted_server.h"
@@ -14,6 +15,7 @@
 #include "ui/uiwindow.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowids.h"
+#include "ui/windowparts.h"
 
 namespace {
 
@@ -116,6 +118,26 @@ TEST_F(ClosingWindows, ClosingForgetsTheIdInTheActivationOrder) {
   Manager().CloseWindowById(38);
   EXPECT_TRUE(std::find(Manager().GetActivationOrder().begin(), Manager().GetActivationOrder().end(), 38) ==
               Manager().GetActivationOrder().end());
+}
+
+// A window's close button closes it on that button's command alone, through the manager's steps.
+TEST_F(ClosingWindows, ACloseButtonClosesItsWindowOnItsOwnCommandOnly) {
+  constexpr int kButton = 91;
+  UIWindow* window = Open(38);
+  ASSERT_NE(window, nullptr);
+  const struct {
+    int message;
+    intptr_t a1;
+  } others[] = {{kWndMsgCommand, kButton + 1}, {kWndMsgCommand, 0}, {kWndMsgRefreshData, kButton}};
+  for (const auto& other : others) {
+    EXPECT_FALSE(wndparts::ClosedByButton(other.message, other.a1, kButton, 38)) << other.message << " " << other.a1;
+    EXPECT_EQ(Manager().FindWindowById(38), window);
+  }
+  EXPECT_TRUE(wndparts::ClosedByButton(kWndMsgCommand, kButton, kButton, 38));
+  EXPECT_TRUE(Queued(window));
+  EXPECT_EQ(Manager().FindWindowById(38), nullptr);
+  // Nothing open: the command is still the button's, and nothing breaks.
+  EXPECT_TRUE(wndparts::ClosedByButton(kWndMsgCommand, kButton, kButton, 38));
 }
 
 TEST_F(ClosingWindows, FindingNoIdOutsidePlaybackAnswersNull) {

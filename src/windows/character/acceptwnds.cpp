@@ -15,6 +15,7 @@
 #include "ui/uihooks.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/chooserparts.h"
 #include "windows/character/dialogparts.h"
@@ -39,9 +40,7 @@ constexpr int32_t kServiceWithoutCode = kServiceIndonesia;
 constexpr int32_t kServiceLevelAsNv = kServiceBrazil;
 constexpr int kShopWindowsOfChooser[] = {kWindowIdItemShop, kWindowIdItemPurchase, kWindowIdItemSell};
 
-void CloseAcceptWindow(int id) {
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(id);
-}
+void CloseAcceptWindow(int id) { wndparts::CloseWindowOf(id); }
 
 void AcceptEmptyShopLists() {
   if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();

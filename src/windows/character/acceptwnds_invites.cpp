@@ -10,6 +10,7 @@
 #include "ui/forbiddenwordfilter.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/acceptwnds.h"
 #include "windows/character/dialogparts.h"
 
@@ -36,9 +37,7 @@ std::string InviteText(intptr_t value) {
   return text ? text : "";
 }
 
-void CloseInviteWindow(int id) {
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(id);
-}
+void CloseInviteWindow(int id) { wndparts::CloseWindowOf(id); }
 
 }  // namespace
 

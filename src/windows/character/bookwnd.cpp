@@ -26,6 +26,7 @@
 #include "ui/textlayout.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIBookWnd::kWindowId, UIBookWnd);
 
@@ -398,6 +399,4 @@ void UIBookWnd::RemoveBalloon() {
   m_balloon = nullptr;
 }
 
-void UIBookWnd::CloseBook() {
-  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
-}
+void UIBookWnd::CloseBook() { wndparts::CloseWindowOf(kWindowId); }

@@ -77,9 +77,7 @@ void UICommandListWnd::OnCreate(int width, int height) {
   m_tab->m_kind = kCmdListTabKind;
   AddChild(m_tab);
   m_tab->HandleMessage(this, kWndMsgStateChanged, kTabOptions, 0, 0, 0);
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kCmdListBarRight, kCmdListBarTop, UIScrollBar::kVertical, height - kNotRows);
-  AddChild(m_scrollBar);
+  m_scrollBar = wndparts::AddVerticalBar(this, width - kCmdListBarRight, kCmdListBarTop, height - kNotRows);
   AddBaseButton();
   AddCloseButton(kCmdListCloseTooltip, 0);
   m_visibleRows = std::max(0, (height - kNotRows) / kRowHeight);
@@ -198,7 +196,7 @@ int64_t UICommandListWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kBtnClose) {
-        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       break;

@@ -68,9 +68,9 @@ CBitmapRes* InterfacePicture(const std::string& name);
 // dialogs' caption (the button that closed it): every window's (ui/windowparts.h).
 using wndparts::Box;
 using wndparts::SendToMode;
-// The item count window (15), opened and raised, asks how many: message 13 with the purpose and a
-// value (the drops of the trade and cash windows).
-void AskItemAmount(int32_t purpose, intptr_t value);
+// The item count window (15), opened and raised, asks how many: message 13 with the purpose (the
+// amount mode of the window a stack is dropped on) and a value.
+void AskItemAmount(int32_t purpose, intptr_t value = 0);
 // A chat line in the colour (0x00BBGGRR).
 void ChatLine(const std::string& text, uint32_t colour);
 // Sends a packet the window built itself (its id scrambled on the connection).

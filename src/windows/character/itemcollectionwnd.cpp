@@ -311,7 +311,7 @@ void UIItemCollectionWnd::BuildOptionLines() {
 
 void UIItemCollectionWnd::ShowItem(const CItemRecord& item, intptr_t secondary, intptr_t noComparison) {
   if (secondary == 0 && SameShownItem(item, m_item) && !m_item.m_itemNumber.empty()) {
-    if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(m_kind);
+    wndparts::CloseWindowOf(m_kind);
     return;
   }
   m_pet.level = -1;

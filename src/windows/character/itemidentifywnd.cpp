@@ -65,9 +65,7 @@ void UIItemIdentifyWnd::OnCreate(int width, int height) {
   m_entriesPerRow = 1;
   m_visibleRows = 4;
   m_scrollable = 0;
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kChooserScrollRight, kRowsTop, UIScrollBar::kVertical, height - kChooserScrollShorter);
-  AddChild(m_scrollBar);
+  m_scrollBar = wndparts::AddVerticalBar(this, width - kChooserScrollRight, kRowsTop, height - kChooserScrollShorter);
   UpdateScrollRange();
   UIBitmapButton* ok = AddNamedButton("btn_ok", kOkId, 0, 0);
   ok->Move(width - kChooserOkRight, height - kChooserButtonUp);
@@ -145,9 +143,7 @@ void UIItemIdentifyWnd::TakeSavedRect(UIRectInfo* rect) {
   Move(rect->x, rect->y);
 }
 
-void UIItemIdentifyWnd::CloseSelf() {
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(GetId());
-}
+void UIItemIdentifyWnd::CloseSelf() { wndparts::CloseWindowOf(GetId()); }
 
 int64_t UIItemIdentifyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {

@@ -20,6 +20,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UICardItemIllustWnd::kWindowId, UICardItemIllustWnd);
@@ -52,9 +53,7 @@ constexpr int kParamWornSlots = 8;
 constexpr int kMonsterBodyLess = 38;
 constexpr const char* kMonsterFolder = "npc\\";
 
-void CloseItemView(int id) {
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(id);
-}
+void CloseItemView(int id) { wndparts::CloseWindowOf(id); }
 
 void BringItemViewToFront(UIWindow* window) {
   if (UIWindows* mgr = InstanceUIWindows()) mgr->BringToFront(window);

@@ -15,6 +15,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UINotifyLevelUpWnd::kWindowId, UINotifyLevelUpWnd);
 REGISTER_WINDOW(UINotifyJobLevelUpWnd::kWindowId, UINotifyJobLevelUpWnd);
@@ -25,14 +26,8 @@ void UINotifyLevelUpWnd::OnCreate(int, int) { AddNoticeButton("lv_up"); }
 
 void UINotifyLevelUpWnd::AddNoticeButton(const char* base) {
   const std::string stem = std::string(kUIFolder) + "basic_interface\\" + base;
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName((stem + "_off.bmp").c_str(), UIButton::kStateNormal);
-  button->SetBitmapName((stem + "_off.bmp").c_str(), UIButton::kStateHover);
-  button->SetBitmapName((stem + "_on.bmp").c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(0, 0);
-  button->SetId(kButtonId);
-  AddChild(button);
+  wndparts::AddButton(this, new UIBitmapButton(), kButtonId, 0, 0, stem + "_off.bmp", stem + "_off.bmp",
+                      stem + "_on.bmp");
 }
 
 UIWindow* UINotifyLevelUpWnd::RaiseWindow(int id) {
@@ -133,7 +128,7 @@ void UINotifyItemObtainWnd::ComposeText() {
 
 void UINotifyItemObtainWnd::OnProcess() {
   if (plat::Clock().Milliseconds() - m_lastUpdate <= kLifeMs) return;
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 // The record the handlers send carries the stack's new total; the strip tells the amount obtained.

@@ -143,7 +143,7 @@ int64_t UIProhibitListWnd::HandleMessage(UIWindow*, int message, intptr_t a1, in
     case kWndMsgSetUp: m_accountId = static_cast<int32_t>(a1); return 0;
     case kWndMsgCommand:
       if (a1 == kBtnClose) {
-        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == kBtnCommands) {
         OpenCommandList();
       }

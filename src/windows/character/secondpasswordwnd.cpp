@@ -15,6 +15,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/secondpwdrandom.h"
 
@@ -50,16 +51,6 @@ constexpr uint32_t kRowBox = 0xFAE6C8;
 
 const LoginContextValues& Login() { return (*ContextLogin()); }
 bool NewPinFlag() { return Login().secondPasswordEditMode != 0; }
-
-UIBitmapButton* MakeButton(UIWindow& parent, int32_t id, int x, int y, const std::string names[4]) {
-  auto* button = new UIBitmapButton();
-  for (int look = 0; look < 4; ++look) button->SetBitmapName(names[look].c_str(), look);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  parent.AddChild(button);
-  return button;
-}
 
 void SetDisabled(UIBitmapButton* button, bool disabled) {
   if (!button) return;
@@ -106,7 +97,8 @@ void UISecondPasswordInputWnd::Setup(int32_t seed) {
     const std::string base = ui + kCommands[i].base;
     const std::string names[4] = {base + ".bmp", base + "_a.bmp", base + "_b.bmp",
                                   base + kCommands[i].disabled + ".bmp"};
-    m_commandButtons[i] = MakeButton(*this, kCommands[i].id, kCommandX, kCommands[i].y, names);
+    m_commandButtons[i] =
+        wndparts::AddLookButton(this, new UIBitmapButton(), kCommands[i].id, kCommandX, kCommands[i].y, names);
   }
   const std::string basic = ui + "basic_interface\\";
   for (int slot = 0; slot < 10; ++slot) {
@@ -114,10 +106,10 @@ void UISecondPasswordInputWnd::Setup(int32_t seed) {
     const std::string base = basic + std::to_string(digit);
     const std::string names[4] = {base + "-a.bmp", base + "-b.bmp", base + "-c.bmp", ""};
     m_digitButtons[static_cast<size_t>(slot)] =
-        MakeButton(*this, kCmdFirstDigit + digit, kSlotX[slot], kSlotY[slot], names);
+        wndparts::AddLookButton(this, new UIBitmapButton(), kCmdFirstDigit + digit, kSlotX[slot], kSlotY[slot], names);
   }
   const std::string reset[4] = {basic + "reset-a.bmp", basic + "reset-b.bmp", basic + "reset-c.bmp", ""};
-  m_resetButton = MakeButton(*this, kCmdReset, kResetX, kResetY, reset);
+  m_resetButton = wndparts::AddLookButton(this, new UIBitmapButton(), kCmdReset, kResetX, kResetY, reset);
   GetCommandButton(kBtnOk)->SetActive(false);
   const int32_t state = Login().secondPasswordState;
   if (state == 2) {

@@ -11,6 +11,7 @@
 #include "ui/greyedit.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIToolTipWnd::kWindowId, UIToolTipWnd);
@@ -115,5 +116,5 @@ void UISkillNameChangeWnd::Confirm() {
     plat::LogTrace("game: skill %d renamed to a name of %zu bytes", static_cast<int>(m_skillId), name.size());
     dialogparts::SendToMode(kModeMsgRenameSkill, m_skillId, wndparts::TextArg(name.c_str()));
   }
-  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }

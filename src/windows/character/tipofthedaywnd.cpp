@@ -17,7 +17,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UITipOfTheDayWnd::kWindowId, UITipOfTheDayWnd);
@@ -126,9 +126,7 @@ int64_t UITipOfTheDayWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   switch (a1) {
     case kCmdBack: StepTip(-1); return 0;
     case kCmdNext: StepTip(1); return 0;
-    case kCloseButtonId:
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-      return 0;
+    case kCloseButtonId: wndparts::CloseWindowOf(kWindowId); return 0;
     case kCmdStartupBox:
       m_showAtStartup = static_cast<int32_t>(a2);
       StoreShowTipsAtStartup(m_showAtStartup);

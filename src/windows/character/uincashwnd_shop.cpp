@@ -30,6 +30,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
@@ -238,14 +239,10 @@ void UInCashWnd::AddButtons(int width, int height) {
     int y = row.fromBottom ? height - row.y : row.y;
     if (i < kTabCount) y = m_verticalOffset + kCashTabFirstY + kCashTabStep * i;
     if (i == kCashFindIndex && m_searchEdit) x = m_searchEdit->GetX() + m_searchEdit->GetWidth() + kCashFindGap;
-    auto* button = new UIBitmapButton();
-    for (int state = 0; state < 3; ++state) button->SetBitmapName(CashPicture(row, state).c_str(), state);
-    button->SetBitmapName(CashPicture(row, 1).c_str(), UIButton::kLookDisabled);
-    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-    button->Move(x, y);
-    button->SetId(row.id);
+    // The disabled look is the hover picture.
+    const std::string looks[] = {CashPicture(row, 0), CashPicture(row, 1), CashPicture(row, 2), CashPicture(row, 1)};
+    UIBitmapButton* button = wndparts::AddLookButton(this, new UIBitmapButton(), row.id, x, y, looks);
     button->SetToolTip(row.tip ? GetMsgString(row.tip) : row.literalTip);
-    AddChild(button);
     m_buttons[i] = button;
   }
 }
@@ -331,7 +328,7 @@ void UInCashWnd::HandleCommand(int32_t id) {
 void UInCashWnd::CloseShop() {
   dialogparts::SendPacket({static_cast<uint8_t>(kPacketCashShopCloseRequest & 0xFF),
                            static_cast<uint8_t>(kPacketCashShopCloseRequest >> 8)});
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 void UInCashWnd::Buy() {
@@ -500,12 +497,7 @@ void UInCashWnd::OnMouseWheel(int delta) {
 
 void UInCash_CallWnd::OnCreate(int, int) {
   const std::string picture = std::string(kUIFolder) + "basic_interface\\GC_CashShop.bmp";
-  auto* button = new UIBitmapButton();
-  for (int state = 0; state < 3; ++state) button->SetBitmapName(picture.c_str(), state);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(0, 0);
-  button->SetId(kCmdCall);
-  AddChild(button);
+  wndparts::AddButton(this, new UIBitmapButton(), kCmdCall, 0, 0, picture, picture, picture);
 }
 
 int64_t UInCash_CallWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

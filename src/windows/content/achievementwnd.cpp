@@ -14,7 +14,7 @@
 #include "ui/controls/radiobtn.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/content/achievementlist.h"
 
 REGISTER_WINDOW(UIAchievementWnd::kWindowId, UIAchievementWnd);
@@ -164,7 +164,7 @@ int64_t UIAchievementWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   switch (message) {
     case kWndMsgCommand:
       if (a1 != kCloseButtonId) break;
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+      wndparts::CloseWindowOf(kWindowId);
       return 0;
     case kWndMsgTabChosen:
       if (a1 == -1 && a2 == -1) ShowPage(m_main, m_sub);

@@ -274,9 +274,6 @@ int64_t UICheckAttendanceWnd::HandleMessage(UIWindow* sender, int message, intpt
       dialogparts::SendPacket(
           {static_cast<uint8_t>(kPacketAttendanceCheck & 0xFF), static_cast<uint8_t>(kPacketAttendanceCheck >> 8)});
     }
-  } else if (message == kWndMsgCommand && a1 == kBtnClose) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-    return 0;
-  }
+  } else if (wndparts::ClosedByButton(message, a1, kBtnClose, kWindowId)) return 0;
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }

@@ -13,7 +13,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIClanInfoManageWnd::kWindowId, UIClanInfoManageWnd);
@@ -149,7 +149,7 @@ int64_t UIClanInfoManageWnd::HandleMessage(UIWindow* sender, int message, intptr
   switch (message) {
     case kWndMsgCommand:
       if (a1 != kCloseButtonId) break;
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+      wndparts::CloseWindowOf(kWindowId);
       return 0;
     case kWndMsgRefresh:
       LoadEmblem();

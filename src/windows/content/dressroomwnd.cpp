@@ -16,7 +16,6 @@
 #include "ui/funcdrawwndchar.h"
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "world/world.h"
@@ -202,9 +201,7 @@ int64_t UISecondCostumeWnd::HandleMessage(UIWindow* sender, int message, intptr_
   }
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   switch (a1) {
-    case kCloseButtonId:
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-      return 0;
+    case kCloseButtonId: wndparts::CloseWindowOf(kWindowId); return 0;
     case kTurnRightCommand: Turn(-1); return 0;
     case kTurnLeftCommand: Turn(1); return 0;
     case kListCommand:

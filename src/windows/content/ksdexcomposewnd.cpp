@@ -189,7 +189,7 @@ int64_t UIKsdexComposeWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdClose) {
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == kCmdNameCheck) {
         NameCheck();
       } else if (a1 == kCmdSend) {
@@ -345,10 +345,7 @@ void UIKsdexComposeWnd::OnDrop(int x, int y, const void* item) {
     HandleMessage(nullptr, kMsgAttachDragged, 0, 0, 0, 0);
     return;
   }
-  windows->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = windows->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, kComposeAmountMode, 0, 0, 0);
-  }
+  dialogparts::AskItemAmount(kComposeAmountMode);
 }
 
 void UIKsdexComposeWnd::OnLButtonDown(int x, int y) {

@@ -245,7 +245,7 @@ void UIKsdexContentsWnd::Delete() {
   const int64_t id = mails->m_currentMailId;
   const int32_t tab = mails->m_currentBox;
   wndparts::SendToMode(kReqMailDelete, static_cast<intptr_t>(id), tab);
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 void UIKsdexContentsWnd::OnMouseHover(int x, int y) { ksdexpictures::ShowItemBalloon(*this, m_items, x, y); }

@@ -81,7 +81,7 @@ int64_t UIKsdexInboxWnd::HandleCommand(UIWindow* sender, int32_t id, intptr_t va
   switch (id) {
     case kCmdClose:
       dialogparts::SendPacket({static_cast<uint8_t>(kPacket09E9), static_cast<uint8_t>(kPacket09E9 >> 8)});
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+      wndparts::CloseWindowOf(kWindowId);
       return 0;
     case kCmdDeleteChecked: DeleteChecked(); return 0;
     case kCmdCheckChanged: UpdateBulkButtons(); return 0;

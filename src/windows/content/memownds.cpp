@@ -12,6 +12,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/content/memofile.h"
 #include "windows/content/minimapwnd.h"
 
@@ -44,15 +45,9 @@ std::string MemoFolder() { return g_memoEntry.folder.empty() ? DiskPathOf("memo"
 void UIEditctrlWnd::OnCreate(int width, int) {
   AddCloseButton(MemoText(kMsgMemoClose), width);
   const std::string ok = std::string(kUIFolder) + "minimap\\memo_ok";
-  auto* save = new UIBitmapButton();
-  save->SetBitmapName((ok + "_1.bmp").c_str(), UIButton::kStateNormal);
-  save->SetBitmapName((ok + "_2.bmp").c_str(), UIButton::kStateHover);
-  save->SetBitmapName((ok + "_3.bmp").c_str(), UIButton::kStatePressed);
-  save->Create(save->m_bitmapWidth, save->m_bitmapHeight);
-  save->Move(205, 19);
-  save->SetId(kCmdSave);
+  UIBitmapButton* save =
+      wndparts::AddButton(this, new UIBitmapButton(), kCmdSave, 205, 19, ok + "_1.bmp", ok + "_2.bmp", ok + "_3.bmp");
   save->SetToolTip(MemoText(kMsgMemoSave));
-  AddChild(save);
   m_edit = wndparts::AddGreyEdit(this, 5, 19, 200, 18, kMemoMaxBytes, 232);
   m_edit->SetBorderColor(200, 100, 100);
   m_edit->m_tooltip = MemoText(kMsgMemoHover);

@@ -79,15 +79,9 @@ std::string MiniMapPicture(const std::string& name) { return std::string(kUIFold
 
 UIBitmapButton* AddMarkButton(UIWindow* parent, int32_t id, const std::string& normal, const std::string& over,
                               const std::string& pressed, const char* tip) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(over.c_str(), UIButton::kStateHover);
-  button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(UIMiniMapWnd::kParked, UIMiniMapWnd::kParked);
-  button->SetId(id);
+  UIBitmapButton* button = wndparts::AddButton(parent, new UIBitmapButton(), id, UIMiniMapWnd::kParked,
+                                               UIMiniMapWnd::kParked, normal, over, pressed);
   button->SetToolTip(tip);
-  parent->AddChild(button);
   return button;
 }
 
@@ -369,7 +363,7 @@ int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t
       } else if (a1 == kCmdMemberBox) {
         Invalidate();
       } else if (a1 == kCmdClose) {
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == kCmdMemo) {
         ArmMemo(true);
       } else if (a1 >= kMemoBase && a1 < kMemoBase + kMemoButtons) {

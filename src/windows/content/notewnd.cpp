@@ -8,6 +8,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UINoteWnd::kWindowId, UINoteWnd);
 
@@ -118,10 +119,7 @@ void UINoteWnd::OnDraw() {
 }
 
 int64_t UINoteWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   if (message == kWndMsgSetUp) {
     if (m_pane) m_pane->SetText(GetMsgString(static_cast<int>(a1)));
     Invalidate();

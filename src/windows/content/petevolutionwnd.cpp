@@ -134,7 +134,7 @@ void UIPetEvolutionWnd::Evolve() {
   std::optional<std::vector<uint8_t>> request = BuildRequest();
   if (!request) return;
   dialogparts::SendPacket(std::move(*request));
-  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 void UIPetEvolutionWnd::ShowItemDescription(int32_t itemNumber) {
@@ -166,7 +166,7 @@ int64_t UIPetEvolutionWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       if (a1 == kCmdEvolve) {
         Evolve();
       } else if (a1 == kCmdCancel || a1 == kCloseButtonId) {
-        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       }
       return 0;
     case kWndMsgTextLeftClick: ShowItemDescription(static_cast<int32_t>(a1)); return 0;

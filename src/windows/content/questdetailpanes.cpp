@@ -20,7 +20,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/uihooks.h"
 #include "ui/uipath.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/content/renewdetailquestwnd.h"
 #include "windows/content/renewquestwnd.h"
 
@@ -102,10 +102,8 @@ void UIQuestDetailPane::OnMouseWheel(int delta) {
 
 int64_t UIQuestDetailPane::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == UIRenewDetailQuestInfoWnd::kCmdClose) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdRenewDetailQuestInfo);
+  if (wndparts::ClosedByButton(message, a1, UIRenewDetailQuestInfoWnd::kCmdClose, kWindowIdRenewDetailQuestInfo))
     return 0;
-  }
   return UIScrollWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 

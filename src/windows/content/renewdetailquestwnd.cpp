@@ -16,6 +16,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIRenewDetailQuestInfoWnd::kWindowId, UIRenewDetailQuestInfoWnd);
 
@@ -136,10 +137,7 @@ void UIRenewDetailQuestInfoWnd::OnLButtonDown(int x, int y) {
 
 int64_t UIRenewDetailQuestInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                                  intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCmdClose) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowId)) return 0;
   if (message == kWndMsgRefreshData) {
     UIWindow* pane = m_recommended ? static_cast<UIWindow*>(m_recommendedPane) : m_ongoing;
     if (pane) pane->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);

@@ -26,6 +26,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIConnectTwitterWnd::kWindowId, UIConnectTwitterWnd);
 REGISTER_WINDOW(UIControlRectWnd::kWindowId, UIControlRectWnd);
@@ -331,9 +332,7 @@ int64_t UIConnectTwitterWnd::HandleMessage(UIWindow* sender, int message, intptr
   switch (a1) {
     case kCaptureWholeId: StartCapture(UIControlRectWnd::kModeWhole); break;
     case kCapturePartId: StartCapture(UIControlRectWnd::kModePart); break;
-    case kCloseButtonId:
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-      break;
+    case kCloseButtonId: wndparts::CloseWindowOf(kWindowId); break;
     case kLinkBoxId:
       if (sender == m_link) OnLinkBox(m_link->IsChecked() != 0);
       break;

@@ -12,6 +12,7 @@
 #include "ui/uimessagebox.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIVideoWnd::kWindowId, UIVideoWnd);
 
@@ -112,9 +113,7 @@ void UIVideoWnd::OnStopAnswer(int answer) {
   if (answer == kBtnYes) Close();
 }
 
-void UIVideoWnd::Close() {
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-}
+void UIVideoWnd::Close() { wndparts::CloseWindowOf(kWindowId); }
 
 int64_t UIVideoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {

@@ -4,9 +4,15 @@
 #include <algorithm>
 #include <string>
 
+#include "context/contextaccess.h"
 #include "context/idrules.h"
 #include "context/itemliststate.h"
+#include "context/itemoperations.h"
 #include "core/shell/messagenumbers.h"
+#include "core/shell/mode.h"
+#include "core/shell/moderunner.h"
+#include "data/msgformat.h"
+#include "data/msgstringtable.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/controlbitmap.h"
 #include "ui/controls/scrollbar.h"
@@ -14,6 +20,7 @@
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 
 namespace {
@@ -30,6 +37,8 @@ constexpr int kButtonBarPlain = 0;
 constexpr int kButtonBarAlt = 2;
 constexpr int kWheelPageRows = 4;  // below this many rows the wheel steps one row less than a page
 constexpr int kWheelStep = 3;
+constexpr int kMsgHoverCount = 183;
+constexpr int kMsgHoverOptions = 2551;
 constexpr const char* kGridLeftEdge = "basic_interface\\itemwin_left.bmp";
 constexpr const char* kGridRightEdge = "basic_interface\\itemwin_right.bmp";
 constexpr const char* kGridGrip = "btn_resize.bmp";
@@ -76,14 +85,29 @@ int UIItemBaseWnd::GripHeight(int requested) {
   return kFrameHeight + RoundDownToCells(h - kFrameHeight);
 }
 
+std::string UIItemBaseWnd::HoverText(const CItemRecord& record) {
+  const std::string name = record.GetDisplayName();
+  if (record.m_isIdentified && record.m_optionCount != 0)
+    return FormatMessageText(GetMsgString(kMsgHoverOptions), {name, record.m_optionCount, record.m_count});
+  return FormatMessageText(GetMsgString(kMsgHoverCount), {name, record.m_count});
+}
+
+void UIItemBaseWnd::ShowCellBalloon(int x, int y, const CItemRecord& record, const std::string& text) const {
+  CMode* mode = CModeRunner::CurrentMode();
+  if (record.m_index == 0 || !mode) return;
+  int gx = 0, gy = 0;
+  GetGlobalPos(gx, gy);
+  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
+  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
+  mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
+}
+
 void UIItemBaseWnd::OnDrop(int, int, const void*) { EndItemDrag(); }
 
 void UIItemBaseWnd::CreateGridChildren(int width, int height, bool withGrip) {
   m_columns = (width - kLeftMargin) / kCell;
   m_rows = (height - kFrameHeight) / kCell;
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kBarWidth, kTitleHeight, UIScrollBar::kVertical, height - kFrameHeight);
-  AddChild(m_scrollBar);
+  m_scrollBar = wndparts::AddVerticalBar(this, width - kBarWidth, kTitleHeight, height - kFrameHeight);
   if (withGrip) {
     m_resizer = new UIResizer();
     m_resizer->Create(kGripSize, kGripSize);

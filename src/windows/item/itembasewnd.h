@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <string>
 
 #include "data/itemrecord.h"
 #include "ui/uiframewnd.h"
@@ -64,6 +65,8 @@ class UIItemBaseWnd : public UIFrameWnd {
   // The size the grip gives for a requested one.
   static int GripWidth(int requested);
   static int GripHeight(int requested);
+  // The hover text of a held record: its name and amount, with the count of options once identified.
+  static std::string HoverText(const CItemRecord& record);
 
   const std::list<CItemRecord>& Items() const { return m_items; }
   int32_t FirstRow() const { return m_firstRow; }
@@ -98,6 +101,9 @@ class UIItemBaseWnd : public UIFrameWnd {
   void DrawRecords();
   // A record with the amount or the icon alone, as m_showCounts says.
   void DrawRecordAt(int x, int y, const CItemRecord& record);
+  // The balloon over the grid cell under the point, in the record's name colour; nothing for an
+  // empty record or outside a mode.
+  void ShowCellBalloon(int x, int y, const CItemRecord& record, const std::string& text) const;
 
   UIResizer* m_resizer = nullptr;      // child
   UIScrollBar* m_scrollBar = nullptr;  // child

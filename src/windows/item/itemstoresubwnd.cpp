@@ -30,6 +30,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
+#include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/itemstorewnd.h"
@@ -218,12 +219,7 @@ void UIItemStoreListBase::TakeDrop(const UIDraggedItem* drag) {
     }
     return EndItemDrag();
   }
-  if (UIWindows* mgr = InstanceUIWindows()) {
-    mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-    if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-      amount->HandleMessage(nullptr, kWndMsgStateChanged, UIItemDropCntWnd::kModeStorage, 0, 0, 0);
-    }
-  }
+  dialogparts::AskItemAmount(UIItemDropCntWnd::kModeStorage);
 }
 
 void UIItemStoreListBase::DrawRows(int nameX, int nameWidth) {
@@ -389,10 +385,7 @@ void UIItemStoreFindWnd::OnDrop(int, int, const void*) {
 
 int64_t UIItemStoreFindWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                           intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCmdClose) {
-    if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowId)) return 0;
   if (message == kMsgSearch) {
     if (!m_searchText.empty() && storelists::FilterByName(m_items, m_searchText)) {
       Invalidate();

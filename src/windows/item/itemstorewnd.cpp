@@ -142,15 +142,10 @@ void UIItemStoreWnd::OnCreate(int width, int height) {
   AddChild(m_searchEdit);
   m_closeButton = AddNamedButton("btn_close", kCmdClose, kStoreCloseX, height - kStoreButtonBottomLess);
   m_buttons[0] = m_closeButton;
-  auto* search = new UIBitmapButton();
   const std::string base = std::string(kUIFolder) + "bt_search_";
-  search->SetBitmapName((base + "normal.bmp").c_str(), UIButton::kStateNormal);
-  search->SetBitmapName((base + "over.bmp").c_str(), UIButton::kStateHover);
-  search->SetBitmapName((base + "press.bmp").c_str(), UIButton::kStatePressed);
-  search->Create(search->m_bitmapWidth, search->m_bitmapHeight);
-  search->Move(kStoreSearchX, height - kStoreButtonBottomLess);
-  search->SetId(kCmdSearch);
-  AddChild(search);
+  UIBitmapButton* search =
+      wndparts::AddButton(this, new UIBitmapButton(), kCmdSearch, kStoreSearchX, height - kStoreButtonBottomLess,
+                          base + "normal.bmp", base + "over.bmp", base + "press.bmp");
   m_searchButton = search;
   m_buttons[1] = search;
   for (int i = 0; i < storelists::kCategoryCount; ++i) {

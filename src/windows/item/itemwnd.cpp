@@ -83,8 +83,6 @@ constexpr int32_t kConfirmedUseItem = 12802;
 constexpr int kMsgConfirmUse = 2373;
 constexpr int kMsgConfirmOpen = 1226;
 constexpr int kMsgNoMagnifier = 2735;
-constexpr int kMsgHover = 183;
-constexpr int kMsgHoverWithOptions = 2551;
 constexpr int32_t kArrowType = 6;
 constexpr int32_t kBoxType = 18;
 constexpr int kYesNoBox = 2;
@@ -402,12 +400,7 @@ void UIItemWnd::OnDrop(int x, int y, const void* item) {
         HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0);
         return;
       }
-      if (UIWindows* mgr = InstanceUIWindows()) {
-        mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-        if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-          amount->HandleMessage(nullptr, kWndMsgStateChanged, UIItemDropCntWnd::kModeInventory, 0, 0, 0);
-        }
-      }
+      dialogparts::AskItemAmount(UIItemDropCntWnd::kModeInventory);
       return;
     case kDragKindEquipped:
     case kDragKindSpecialEquipped:
@@ -583,19 +576,7 @@ void UIItemWnd::QuickMove(const CItemRecord& record) {
 
 void UIItemWnd::OnMouseHover(int x, int y) {
   const CItemRecord record = GetItemAt(x, y);
-  CMode* mode = CModeRunner::CurrentMode();
-  if (record.m_index == 0 || !mode) return;
-  const std::string name = record.GetDisplayName();
-  const std::string text =
-      record.m_isIdentified && record.m_optionCount != 0
-          ? FormatMessageText(GetMsgString(kMsgHoverWithOptions), {name, record.m_optionCount, record.m_count})
-          : FormatMessageText(GetMsgString(kMsgHover), {name, record.m_count});
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  const bool hasContext = HasClientContext();
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, hasContext ? ContextGetItemNameColor(record) : 0, 0);
+  ShowCellBalloon(x, y, record, HoverText(record));
 }
 
 int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
@@ -604,7 +585,7 @@ int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
       if (a1 == kCmdClose && sender && sender == m_lockNotice) {
         CloseLockNotice();
       } else if (a1 == kCmdClose) {
-        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdItem);
+        wndparts::CloseWindowOf(kWindowIdItem);
       } else if (a1 == kCmdCompare) {
         if (UIWindows* mgr = InstanceUIWindows()) mgr->m_itemCompareOn = a2 != 0 ? 1 : 0;
       } else if (a1 == kCmdDealLock) {

@@ -87,9 +87,7 @@ CItemRecord NamedRecord(int32_t itemNumber) {
 
 void RefreshInventory() { shoplist::RefreshWindow(kWindowIdItem); }
 
-void CloseWindowOfId(int id) {
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(id);
-}
+void CloseWindowOfId(int id) { wndparts::CloseWindowOf(id); }
 
 // The name's runs and a message text behind them on one line.
 void DrawNameAndText(UIFrameWnd& window, int y, const CItemRecord& item, int message) {

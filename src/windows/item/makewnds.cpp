@@ -111,9 +111,7 @@ void UIServiceListWnd::Cancel() {
   CloseSelf();
 }
 
-void UIServiceListWnd::CloseSelf() {
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(WindowId());
-}
+void UIServiceListWnd::CloseSelf() { wndparts::CloseWindowOf(WindowId()); }
 
 void UIServiceListWnd::OnCommand(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   if (a1 != kCmdOk && a1 != kCmdCancel) return;

@@ -41,7 +41,6 @@ constexpr int kLogIconY = 21, kLogTextY = 29, kLogFont = 12;
 constexpr int kLogLeastHeight = 120, kLogMostHeight = 336;
 constexpr int kLogChipColumn = 2, kLogChipRow = 2, kLogButtonBarStyle = 2;
 constexpr int kLogCp949 = 949;
-constexpr int kLogMsgHoverOptions = 2551, kLogMsgHover = 183;
 
 }  // namespace
 
@@ -114,23 +113,9 @@ void UIMerchantItemLogWnd::OnDraw() {
   DrawButtonBar(kLogButtonBarStyle, m_w, 1);
 }
 
-std::string UIMerchantItemLogWnd::HoverText(const CItemRecord& record) {
-  const std::string name = record.GetDisplayName();
-  if (record.m_isIdentified && record.m_optionCount != 0)
-    return FormatMessageText(GetMsgString(kLogMsgHoverOptions), {name, record.m_optionCount, record.m_count});
-  return FormatMessageText(GetMsgString(kLogMsgHover), {name, record.m_count});
-}
-
 void UIMerchantItemLogWnd::OnMouseHover(int x, int y) {
   const CItemRecord record = GetItemAt(x, y);
-  CMode* mode = CModeRunner::CurrentMode();
-  if (record.m_index == 0 || !mode) return;
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  mode->ShowBalloonNotice(HoverText(record).c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0,
-                          0);
+  ShowCellBalloon(x, y, record, HoverText(record));
 }
 
 void UIMerchantItemLogWnd::OnRButtonDown(int x, int y) {

@@ -41,8 +41,6 @@ class UIMerchantItemLogWnd : public UIItemBaseWnd {
   static std::string ShownPartnerName(const std::string& name);
   // "MM/DD - hh:mm:ss" of the trade time in local time.
   static std::string TradeTimeText(int32_t tradeTime);
-  // The balloon of a logged good: with its option count when it is identified with options.
-  static std::string HoverText(const CItemRecord& record);
   // The log's height for a requested one: 120 to 312 in steps of a row.
   static int ResizedHeight(int requested);
 

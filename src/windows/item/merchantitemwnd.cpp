@@ -34,6 +34,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
+#include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "world/mappropertymgr.h"
@@ -187,18 +188,12 @@ void UIMerchantGridBase::ShowDescription(const CItemRecord& record) {
 }
 
 void UIMerchantGridBase::ShowRecordBalloon(const CItemRecord& record, int x, int y, int optionsMsg) {
-  CMode* mode = CModeRunner::CurrentMode();
-  if (record.m_index == 0 || !mode) return;
   const std::string name = record.GetDisplayName();
   const std::string text =
       record.m_isIdentified && record.m_optionCount != 0
           ? FormatMessageText(GetMsgString(optionsMsg), {name, record.m_optionCount, record.m_count})
           : name + " " + std::to_string(record.m_count) + " " + GetMsgString(kCartPiecesMsg);
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, HasClientContext() ? ContextGetItemNameColor(record) : 0, 0);
+  ShowCellBalloon(x, y, record, text);
 }
 
 void UIMerchantItemWnd::ResizeTo(int requestedWidth, int requestedHeight) {
@@ -220,11 +215,7 @@ void UIMerchantItemWnd::OnDrop(int, int, const void* item) {
     HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0);
     return;
   }
-  if (!mgr) return;
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, kCartAmountMode, 0, 0, 0);
-  }
+  dialogparts::AskItemAmount(kCartAmountMode);
 }
 
 void UIMerchantItemWnd::FinishDrop() {
@@ -273,7 +264,7 @@ int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdClose) {
-        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdMerchantItem);
+        wndparts::CloseWindowOf(kWindowIdMerchantItem);
       }
       return 0;
     case kWndMsgResize:

@@ -23,6 +23,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/merchantitemwnd.h"
 
@@ -116,13 +117,7 @@ void UIMerchantMirrorItemWnd::OnDrop(int, int, const void* item) {
     return;
   }
   if (kind != kFromVendingSetup && kind != kFromSellList) return EndItemDrag();
-  UIWindows* mgr = InstanceUIWindows();
-  if (!mgr) return;
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged,
-                          m_mirrorMode == kModeSellToStore ? kAmountModeSellMirror : kAmountModeMirror, 0, 0, 0);
-  }
+  dialogparts::AskItemAmount(m_mirrorMode == kModeSellToStore ? kAmountModeSellMirror : kAmountModeMirror);
 }
 
 void UIMerchantMirrorItemWnd::FinishDrop() {

@@ -169,7 +169,7 @@ void UIMerchantItemMyShopWnd::EndShop() {
   if (!wndparts::AskYesNo(GetMsgString(kMsgOwnEndShopAsk))) return;
   wndparts::SendToMode(kReqRequestA80, m_ownerId);
   wndparts::SendToMode(kReqCloseShopWindows);
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(WindowId());
+  wndparts::CloseWindowOf(WindowId());
 }
 
 void UIMerchantItemMyShopWnd::SetLimit(uint32_t raru) {

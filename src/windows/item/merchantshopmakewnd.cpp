@@ -42,6 +42,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
+#include "windows/character/dialogparts.h"
 #include "windows/item/itembasewnd.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/merchantvendorwnds.h"
@@ -205,10 +206,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height) {
   m_titleEdit->SetText("");
   UIWindows* mgr = InstanceUIWindows();
   if (mgr) mgr->SetFocus(m_titleEdit);
-  m_listScrollBar = new UIScrollBar();
-  m_listScrollBar->Create(width - kScrollBarRightLess, kScrollBarY, UIScrollBar::kVertical,
-                          height - kScrollBarHeightLess);
-  AddChild(m_listScrollBar);
+  m_listScrollBar =
+      wndparts::AddVerticalBar(this, width - kScrollBarRightLess, kScrollBarY, height - kScrollBarHeightLess);
   const int32_t slots =
       m_mode == kModeBuyingStore ? RequestValues.m_buyingStoreSlotCount : RequestValues.m_shopSlotCount;
   m_rowCount = RowsFor(m_mode, slots);
@@ -417,12 +416,7 @@ void UIMerchantShopMakeWnd::OnDrop(int, int, const void* item) {
     return;
   }
   if (kind != kDragFromVendingMirror) return EndItemDrag();
-  UIWindows* mgr = InstanceUIWindows();
-  if (!mgr) return;
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, kAmountModeSetup, 0, 0, 0);
-  }
+  dialogparts::AskItemAmount(kAmountModeSetup);
 }
 
 void UIMerchantShopMakeWnd::OnProcess() {
@@ -702,7 +696,7 @@ void UIMerchantShopMakeWnd::Cancel() {
   }
   if (m_mode == kModeBuyingStore) wndparts::SendToMode(kReqOpenBuyingStore, 0, 0, 0);
   else wndparts::SendToMode(kReqOpenVending, wndparts::TextArg(title.c_str()), 0);
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(WindowId());
+  wndparts::CloseWindowOf(WindowId());
 }
 
 void UIMerchantShopMakeWnd::ChatLine(const std::string& text, uint32_t colour, bool showChat) {

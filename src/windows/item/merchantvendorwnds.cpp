@@ -33,6 +33,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
+#include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 
 REGISTER_WINDOW_WITH(kWindowIdMerchantItemShop, VendorShopList, UIMerchantItemShopWnd(0));
@@ -109,15 +110,6 @@ void TellVendorWindow(int id, int message) {
 void CloseVendorWindows(std::initializer_list<int> ids) {
   if (UIWindows* mgr = InstanceUIWindows()) {
     for (int id : ids) mgr->CloseWindowById(id);
-  }
-}
-
-void AskAmount(int32_t mode) {
-  UIWindows* mgr = InstanceUIWindows();
-  if (!mgr) return;
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, mode, 0, 0, 0);
   }
 }
 
@@ -309,7 +301,7 @@ void UIMerchantItemShopWnd::OnDrop(int, int, const void* item) {
     HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0);
     return;
   }
-  AskAmount(kAmountModeFromBuyList);
+  dialogparts::AskItemAmount(kAmountModeFromBuyList);
 }
 
 void UIMerchantItemShopWnd::FinishDrop() {
@@ -462,7 +454,7 @@ void UIMerchantItemPurchaseWnd::OnDrop(int, int, const void* item) {
     const CItemRecord record = RecordOfDrag(*drag);
     const bool single = std::find(std::begin(kSinglePieceTypes), std::end(kSinglePieceTypes), record.m_type) !=
                         std::end(kSinglePieceTypes);
-    if (!single) return AskAmount(kAmountModeBuy);
+    if (!single) return dialogparts::AskItemAmount(kAmountModeBuy);
     const ItemListState* lists = ContextItemLists();
     if (lists && lists->GetVendorPurchaseAmount(record.m_index) != 0) {
       EndItemDrag();
@@ -477,7 +469,7 @@ void UIMerchantItemPurchaseWnd::OnDrop(int, int, const void* item) {
       HandleMessage(nullptr, kMsgFinishDrop, 0, 0, 0, 0);
       return;
     }
-    return AskAmount(kAmountModeSell);
+    return dialogparts::AskItemAmount(kAmountModeSell);
   }
   EndItemDrag();
 }
@@ -674,7 +666,7 @@ int64_t UIMerchantItemPurchaseMSGWnd::HandleMessage(UIWindow* sender, int messag
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   if (a1 != kCmdBuy && a1 != kCmdCancel) return 0;
   if (a1 == kCmdBuy) wndparts::SendToMode(kReqVendingBuy, m_vendorId, m_shopId);
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdMerchantItemPurchaseMsg);
+  wndparts::CloseWindowOf(kWindowIdMerchantItemPurchaseMsg);
   if (ItemListState* lists = ContextItemLists()) lists->ClearVendorLists();
   return 0;
 }

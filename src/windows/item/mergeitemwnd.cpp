@@ -26,6 +26,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/shoplistparts.h"
 
@@ -92,9 +93,7 @@ void CMergeItemWnd::OnCreate(int width, int height) {
   m_grip->SetBitmap(UIFolderPath("btn_resize.bmp"));
   m_grip->SetColors(kColorKey, kColorKey);
   AddChild(m_grip);
-  m_bar = new UIScrollBar();
-  m_bar->Create(1, 1, UIScrollBar::kVertical, 1);
-  AddChild(m_bar);
+  m_bar = wndparts::AddVerticalBar(this, 1, 1, 1);
   FitSize(width, height);
 }
 
@@ -232,7 +231,7 @@ void CMergeItemWnd::SendMergeRequest() {
 
 void CMergeItemWnd::GiveUp() {
   SendIdOnly(kPacket0974);
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowIdMergeItem);
+  wndparts::CloseWindowOf(kWindowIdMergeItem);
 }
 
 void CMergeItemWnd::RefreshStack(int32_t index, int32_t count) {

@@ -286,7 +286,7 @@ int64_t UIPreviewEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
-        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       if (a1 == kCmdReset) ResetToPlayer();

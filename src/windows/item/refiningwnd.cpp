@@ -18,7 +18,7 @@
 #include "platform/log.h"
 #include "ui/itemnameruns.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/refiningcontrols.h"
 
@@ -329,7 +329,7 @@ int64_t UIRefiningWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       case kCmdClose:
       case kCmdTitleClose: {
         if (CKesConnection* connection = InstanceCKesConnection()) connection->SendIdOnly(kPacketRefiningCloseRequest);
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowIdRefining);
+        wndparts::CloseWindowOf(kWindowIdRefining);
         return 0;
       }
       case kCmdReturn: Return(); break;

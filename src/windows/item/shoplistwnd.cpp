@@ -17,7 +17,9 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindows.h"
 #include "ui/windowids.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
+#include "windows/character/dialogparts.h"
 #include "windows/item/shoplistparts.h"
 
 namespace {
@@ -88,14 +90,7 @@ int64_t UIShopListWnd::FillFromList(const CItemList* list) {
   return total;
 }
 
-void UIShopListWnd::AskAmount(int32_t mode) {
-  UIWindows* mgr = InstanceUIWindows();
-  if (!mgr) return;
-  mgr->OpenAndRaise(kWindowIdItemDropCount, 1);
-  if (UIWindow* amount = mgr->FindWindowById(kWindowIdItemDropCount)) {
-    amount->HandleMessage(nullptr, kWndMsgStateChanged, mode, 0, 0, 0);
-  }
-}
+void UIShopListWnd::AskAmount(int32_t mode) { dialogparts::AskItemAmount(mode); }
 
 bool UIShopListWnd::DrawListFrame() {
   DrawTitleBar(false, "", m_w);
@@ -121,9 +116,7 @@ void UIShopListWnd::AddGrip(int width, int height, int32_t edge) {
 }
 
 void UIShopListWnd::AddBar(int width, int length) {
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kBarWidth, kListBarTop, UIScrollBar::kVertical, length);
-  AddChild(m_scrollBar);
+  m_scrollBar = wndparts::AddVerticalBar(this, width - kBarWidth, kListBarTop, length);
 }
 
 void UIShopListWnd::TakeRect(UIRectInfo* rect, int x, int y, int width, int height) {
@@ -168,14 +161,7 @@ void UIShopListWnd::ShowEntry(const CItemRecord& entry, intptr_t worn) {
 }
 
 void UIShopListWnd::ShowBalloon(int x, int y, const CItemRecord& entry, const std::string& text) {
-  CMode* mode = CModeRunner::CurrentMode();
-  if (entry.m_index == 0 || text.empty() || !mode) return;
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  gx += kLeftMargin + kCell * ((x - kLeftMargin) / kCell);
-  gy += 1 + kCell * ((y - kTitleHeight) / kCell);
-  const bool hasContext = HasClientContext();
-  mode->ShowBalloonNotice(text.c_str(), gx, gy, hasContext ? ContextGetItemNameColor(entry) : 0, 0);
+  if (!text.empty()) ShowCellBalloon(x, y, entry, text);
 }
 
 void UIShopListWnd::DrawRows(int nameWidth, bool withPrice, bool cashPrice) {

@@ -88,9 +88,7 @@ void UISkillListWnd::OnCreate(int width, int height) {
   m_resizer->SetColors(kColorKey, kColorKey);
   m_resizer->Move(width - kSkillGripLess, height - kSkillGripLess);
   AddChild(m_resizer);
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kSkillBarRightLess, kSkillBarTop, UIScrollBar::kVertical, height - kSkillBarHeightLess);
-  AddChild(m_scrollBar);
+  m_scrollBar = wndparts::AddVerticalBar(this, width - kSkillBarRightLess, kSkillBarTop, height - kSkillBarHeightLess);
   m_useButton = AddNamedButton("btn_use", kCmdUse, width - kSkillUseRightLess, height - kSkillButtonBottomLess);
   m_closeButton =
       AddNamedButton("btn_close", kCloseButtonId, width - kSkillCloseRightLess, height - kSkillButtonBottomLess);
@@ -419,7 +417,7 @@ int64_t UISkillListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
         return 0;
       }
       if (a1 == kCloseButtonId) {
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(WindowId());
+        wndparts::CloseWindowOf(WindowId());
         return 0;
       }
       if (a1 >= kCmdRaiseFirst && a1 < kCmdRaiseFirst + kRowButtons) {

@@ -13,6 +13,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UIBattleMsgOptionWnd::kWindowId, UIBattleMsgOptionWnd);
 
@@ -74,10 +75,8 @@ UIBattleMsgOptionWnd::UIBattleMsgOptionWnd() {
 }
 
 void UIBattleMsgOptionWnd::OnCreate(int width, int height) {
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kKindOptionsBarRight, kKindOptionsBarTop, UIScrollBar::kVertical,
-                      height - kKindOptionsRowsShorter);
-  AddChild(m_scrollBar);
+  m_scrollBar = wndparts::AddVerticalBar(this, width - kKindOptionsBarRight, kKindOptionsBarTop,
+                                         height - kKindOptionsRowsShorter);
   AddBaseButton();
   AddCloseButton(kKindOptionsCloseTooltip, width);
   m_allOnBox = new UICheckBox();

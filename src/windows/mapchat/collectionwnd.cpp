@@ -9,7 +9,6 @@
 #include "resources/sprres.h"
 #include "ui/spriteblit.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 
 REGISTER_WINDOW(CUICollectionSystemWnd::kWindowId, CUICollectionSystemWnd);
@@ -40,7 +39,7 @@ void CUICollectionSystemWnd::Process(uint32_t now) {
 
 void CUICollectionSystemWnd::Close(const char* why) {
   if (why) plat::LogInfo("collection window: %s; closed", why);
-  if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 void CUICollectionSystemWnd::OnProcess() {

@@ -27,6 +27,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
 #include "ui/windowparts.h"
+#include "windows/character/dialogparts.h"
 #include "windows/mapchat/newchatwnd.h"
 
 REGISTER_WINDOW(UIHotKeyWnd::kWindowId, UIHotKeyWnd);
@@ -85,11 +86,6 @@ constexpr int32_t kHotKeyNumLock = 144;
 
 UIWindowMgr* HotKeyWindows() { return InstanceUIWindowMgr(); }
 
-UIBitmapButton* AddHotKeyButton(UIWindow* parent, const char* name, int id, int x, int y) {
-  const std::string base = std::string(kUIFolder) + name;
-  return wndparts::AddButton(parent, new UIBitmapButton(), id, x, y, base + ".bmp", base + "_a.bmp", base + "_b.bmp");
-}
-
 UIBitmapButton* AddHotKeyArrow(UIWindow* parent, const char* name, int id, int x, int tip) {
   const std::string bitmap = std::string(kUIFolder) + "basic_interface\\" + name;
   UIBitmapButton* arrow =
@@ -143,10 +139,10 @@ void UIHotKeyWnd::OnCreate(int width, int height) {
   m_tabs->Move(kMarginX, kMarginY + m_titleHeight);
   AddChild(m_tabs);
   const int buttonsY = height - kHotKeyButtonsUp;
-  AddHotKeyButton(this, "btn_ok", kBtnOk, width - kHotKeyOkRight, buttonsY);
-  AddHotKeyButton(this, "btn_cancel", kBtnCancel, width - kHotKeyCancelRight, buttonsY);
-  AddHotKeyButton(this, "btn_reset", kCmdReset, kHotKeyResetX, buttonsY);
-  AddHotKeyButton(this, "btn_close", kBtnClose, width - kHotKeyCloseRight, buttonsY);
+  dialogparts::AddDialogButton(*this, kBtnOk, width - kHotKeyOkRight, buttonsY, "btn_ok");
+  dialogparts::AddDialogButton(*this, kBtnCancel, width - kHotKeyCancelRight, buttonsY, "btn_cancel");
+  dialogparts::AddDialogButton(*this, kCmdReset, kHotKeyResetX, buttonsY, "btn_reset");
+  dialogparts::AddDialogButton(*this, kBtnClose, width - kHotKeyCloseRight, buttonsY, "btn_close");
   m_chatModeCheck = new UICheckBox();
   m_chatModeCheck->Create(kHotKeyCheckWidth, kHotKeyCheckHeight);
   m_chatModeCheck->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp",

@@ -77,16 +77,9 @@ struct WorldMapButtonLook {
 
 UIBitmapButton* AddWorldMapButton(UIWindow& parent, int32_t id, int x, int y, const WorldMapButtonLook& look,
                                   const char* tooltip) {
-  auto* button = new UIBitmapButton();
-  for (int state = 0; state < 3; ++state) {
-    const std::string name = std::string(kUIFolder) + look.states[state];
-    button->SetBitmapName(name.c_str(), state);
-  }
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
+  UIBitmapButton* button = wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, UIFolderPath(look.states[0]),
+                                               UIFolderPath(look.states[1]), UIFolderPath(look.states[2]));
   button->SetToolTip(tooltip);
-  parent.AddChild(button);
   return button;
 }
 
@@ -408,7 +401,7 @@ int64_t UIKsMapWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, in
         return 0;
       }
       if (a1 == kBtnClose) {
-        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       if (a1 == kSearchButtonId) {

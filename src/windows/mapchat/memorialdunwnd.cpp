@@ -212,9 +212,7 @@ int64_t UIMemorialDunWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   }
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   switch (a1) {
-    case kCmdOk:
-      if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
-      return 0;
+    case kCmdOk: wndparts::CloseWindowOf(kWindowId); return 0;
     case kCloseButtonId:
       SetShow(0);
       if (Memorial.m_state == MemorialState::kInProgress) ContextInterface()->m_memorialWndFlag = 0;

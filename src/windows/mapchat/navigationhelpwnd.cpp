@@ -4,7 +4,7 @@
 #include "data/msgstringtable.h"
 #include "ui/controls/textviewer.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 
 REGISTER_WINDOW(UINavigationHelpWnd::kWindowId, UINavigationHelpWnd);
 
@@ -41,7 +41,7 @@ void UINavigationHelpWnd::OnDraw() {
 
 int64_t UINavigationHelpWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   if (message == kWndMsgCommand && a1 == kBtnClose) {
-    if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+    wndparts::CloseWindowOf(kWindowId);
   }
   return 0;
 }

@@ -267,7 +267,7 @@ int64_t UISerachStoreInfoWnd::HandleMessage(UIWindow* sender, int message, intpt
           MinimapValues.searchedVendorX = MinimapValues.searchedVendorY = -1;
           UIState.FoundShopOwner = -1;
           StoreSearchState.results.clear();
-          if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+          wndparts::CloseWindowOf(kWindowId);
           return 0;
         }
         case kCmdPartialName: m_partialName = a2 != 0 ? 1 : 0; return 0;

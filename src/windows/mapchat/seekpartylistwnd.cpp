@@ -28,6 +28,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
+#include "windows/character/dialogparts.h"
 #include "windows/mapchat/bookingrequests.h"
 
 REGISTER_WINDOW(UISeekPartyListWnd::kWindowId, UISeekPartyListWnd);
@@ -85,11 +86,6 @@ UIStaticText* AddSeekListText(UIWindow& parent, int x, int y, int width, int hei
   parent.AddChild(label);
   label->SetText(text ? text : "", 0);
   return label;
-}
-
-UIBitmapButton* AddSeekListButton(UIWindow& parent, const std::string& base, int32_t id, int x, int y) {
-  const std::string name = std::string(kUIFolder) + base;
-  return wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, name + ".bmp", name + "_a.bmp", name + "_b.bmp");
 }
 
 SeekPartyInfo* SeekListStore() {
@@ -157,9 +153,7 @@ void UISeekPartyListWnd::AddTexts(int width, int height) {
 }
 
 void UISeekPartyListWnd::AddControls(int width, int height) {
-  m_scroll = new UIScrollBar();
-  m_scroll->Create(kSeekListScrollX, kRowsTop, UIScrollBar::kVertical, kSeekListScrollLength);
-  AddChild(m_scroll);
+  m_scroll = wndparts::AddVerticalBar(this, kSeekListScrollX, kRowsTop, kSeekListScrollLength);
   // Added in this order so that the upper row's lists open over the lower row.
   m_groupChooser = AddSeekListChooser(*this, kSeekListLeftX, kSeekListLowerY, kSeekListLeftWidth);
   m_jobChooser = AddSeekListChooser(*this, kSeekListRightX, kSeekListLowerY, kSeekListRightWidth);
@@ -173,8 +167,9 @@ void UISeekPartyListWnd::AddControls(int width, int height) {
   const SeekPartyInfo* store = SeekListStore();
   m_alarmBox->SetCheckQuiet(store && store->m_alarmEnabled ? 1 : 0);
   AddChild(m_alarmBox);
-  AddSeekListButton(*this, "btn_ok", kCloseButtonId, width - kSeekListOkFromRight, height - kSeekListButtonsUp);
-  AddSeekListButton(*this, "btn_find", kCmdFind, kSeekListFindX, kSeekListFindY);
+  dialogparts::AddDialogButton(*this, kCloseButtonId, width - kSeekListOkFromRight, height - kSeekListButtonsUp,
+                               "btn_ok");
+  dialogparts::AddDialogButton(*this, kCmdFind, kSeekListFindX, kSeekListFindY, "btn_find");
   const std::string chat = std::string(kUIFolder) + "basic_interface\\direct_chat.bmp";
   wndparts::AddButton(this, new UIBitmapButton(), kCmdChat, kSeekListChatX, height - kSeekListButtonsUp, chat, chat,
                       chat);
@@ -185,8 +180,8 @@ void UISeekPartyListWnd::AddControls(int width, int height) {
   m_registerButton->SetId(kCmdRegister);
   m_registerButton->Move(kSeekListRegisterX, height - kSeekListRegisterUp);
   AddChild(m_registerButton);
-  AddSeekListButton(*this, "battle_field\\btn_help", kCmdHelp, width - kSeekListHelpFromRight,
-                    height - kSeekListButtonsUp);
+  dialogparts::AddDialogButton(*this, kCmdHelp, width - kSeekListHelpFromRight, height - kSeekListButtonsUp,
+                               "battle_field\\btn_help");
 }
 
 // Row 0 of the region chooser is region 1, the any-place region; the rows after it are the regions

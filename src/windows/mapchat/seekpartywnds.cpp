@@ -280,7 +280,7 @@ void UIJobListWnd::SendUpdate() {
     return;
   }
   bookingrequests::SendUpdateJobs(booked);
-  if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+  wndparts::CloseWindowOf(kWindowId);
 }
 
 void UIJobListWnd::OnDraw() {
@@ -304,7 +304,7 @@ int64_t UIJobListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
         return 0;
       }
       if (a1 == kCloseButtonId) {
-        if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       break;
@@ -562,10 +562,7 @@ void UIPartyBookingHelpWnd::OnDraw() {
 
 int64_t UIPartyBookingHelpWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                              intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindows* manager = InstanceUIWindows()) manager->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 

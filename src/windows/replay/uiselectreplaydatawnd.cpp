@@ -8,10 +8,10 @@
 #include "network/replayfilemgr.h"
 #include "network/replaymgr.h"
 #include "ui/controls/uistatictext.h"
-#include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "windows/character/dialogparts.h"
 #include "windows/replay/uireplaywnds.h"
 
 REGISTER_WINDOW(UISelectReplayDataWnd::kWindowId, UISelectReplayDataWnd);
@@ -33,11 +33,6 @@ constexpr uint32_t kChooserInfoBox = 0xFFE7E7E7;
 // The login mode's replay kind while the server list is shown again.
 constexpr int kReplayKindServerList = 1;
 
-UIBitmapButton* AddChooserButton(UIWindow* parent, int32_t id, int x, int y, const char* base) {
-  const std::string b = std::string(kUIFolder) + base;
-  return wndparts::AddButton(parent, new UIBitmapButton(), id, x, y, b + ".bmp", b + "_a.bmp", b + "_b.bmp");
-}
-
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
@@ -58,11 +53,12 @@ void UISelectReplayDataWnd::OnCreate(int width, int height) {
   m_list->SetId(kBtnOk);
   m_list->m_backRed = m_list->m_backGreen = m_list->m_backBlue = 240;
   AddChild(m_list);
-  AddChooserButton(this, kBtnOk, 189, height - kChooserButtonRise, "btn_ok");
-  AddChooserButton(this, kBtnCancel, replaywnd::kHidden, replaywnd::kHidden, "btn_cancel");
-  m_exit = AddChooserButton(this, kCmdExit, kExitX, height - kChooserButtonRise, "login_interface\\btn_exit");
-  AddChooserButton(this, kCmdSelectServer, replaywnd::kHidden, replaywnd::kHidden,
-                   "replay_interface\\btn_selectserver");
+  dialogparts::AddDialogButton(*this, kBtnOk, 189, height - kChooserButtonRise, "btn_ok");
+  dialogparts::AddDialogButton(*this, kBtnCancel, replaywnd::kHidden, replaywnd::kHidden, "btn_cancel");
+  m_exit =
+      dialogparts::AddDialogButton(*this, kCmdExit, kExitX, height - kChooserButtonRise, "login_interface\\btn_exit");
+  dialogparts::AddDialogButton(*this, kCmdSelectServer, replaywnd::kHidden, replaywnd::kHidden,
+                               "replay_interface\\btn_selectserver");
   m_enterCommandId = kBtnOk;
   for (size_t i = 0; i < m_lines.size(); ++i) {
     m_lines[i] = wndparts::AddText(this, 12, 35 + 15 * static_cast<int>(i), width - 12, 15, "");

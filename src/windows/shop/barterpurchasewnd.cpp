@@ -22,6 +22,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/item/itemdropcntwnd.h"
 #include "windows/item/itempurchasewnd.h"
@@ -131,16 +132,9 @@ void UIBarterItemPurchaseWnd::OnCreate(int width, int height) {
   AddChild(title);
   AddGrip(width, height, kEdgeBottom);
   AddBar(width, BarLengthFor(height));
-  auto* buy = new UIPurchaseButton();
   const std::string base = std::string(kUIFolder) + "btn_buy";
-  buy->SetBitmapName((base + ".bmp").c_str(), UIButton::kStateNormal);
-  buy->SetBitmapName((base + "_a.bmp").c_str(), UIButton::kStateHover);
-  buy->SetBitmapName((base + "_b.bmp").c_str(), UIButton::kStatePressed);
-  buy->Create(buy->m_bitmapWidth, buy->m_bitmapHeight);
-  buy->Move(width - kBuyRightLess, height - kButtonBottomLess);
-  buy->SetId(kCmdBuy);
-  AddChild(buy);
-  m_buttons[0] = buy;
+  m_buttons[0] = wndparts::AddButton(this, new UIPurchaseButton(), kCmdBuy, width - kBuyRightLess,
+                                     height - kButtonBottomLess, base + ".bmp", base + "_a.bmp", base + "_b.bmp");
   m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kCancelRightLess, height - kButtonBottomLess);
   m_columns = 1;
   m_rows = RowsFor(height);

@@ -4,7 +4,7 @@
 #include "platform/log.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/shop/captchawindows.h"
 
 REGISTER_WINDOW(UICaptchaPreviewWnd::kWindowId, UICaptchaPreviewWnd);
@@ -36,9 +36,6 @@ void UICaptchaPreviewWnd::OnDraw() { FillRect(0, 0, m_w, m_h, 0xFFFFFFFF); }
 
 int64_t UICaptchaPreviewWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
 }

@@ -22,7 +22,7 @@
 #include "ui/controls/uistatictext.h"
 #include "ui/language.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/captchapicture.h"
 #include "windows/shop/captchawindows.h"
@@ -171,10 +171,7 @@ void UICaptchaRegisterWnd::OnDraw() {
 
 int64_t UICaptchaRegisterWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                             intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   if (message == kWndMsgCommand && a1 == kRegisterButtonId) {
     if (!IsButtonDisabled()) Register();
     return 0;

@@ -30,6 +30,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/character/uincashwnd.h"
 #include "windows/item/itemdrag.h"
@@ -145,12 +146,8 @@ void UICashShopWnd::AddTabButtons() {
 void UICashShopWnd::AddButtons() {
   for (const ShopButtonRow& row : kShopButtons) {
     UIBitmapButton* button = row.caption ? new UIBmpTextButton() : new UIBitmapButton();
-    button->SetBitmapName(CashShopPicture(row.normal).c_str(), UIButton::kStateNormal);
-    button->SetBitmapName(CashShopPicture(row.normal).c_str(), UIButton::kStateHover);
-    button->SetBitmapName(CashShopPicture(row.pressed).c_str(), UIButton::kStatePressed);
-    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-    button->Move(row.x, row.y);
-    button->SetId(row.id);
+    wndparts::MakeButton(button, row.id, row.x, row.y, CashShopPicture(row.normal), CashShopPicture(row.normal),
+                         CashShopPicture(row.pressed));
     if (row.caption) {
       auto* text = static_cast<UIBmpTextButton*>(button);
       text->m_bmpCaption = GetMsgString(row.caption);
@@ -159,14 +156,9 @@ void UICashShopWnd::AddButtons() {
     AddChild(button);
     if (row.id == kCmdRefresh) m_refresh = button;
   }
-  auto* search = new UIBitmapButton();
-  search->SetBitmapName(CashShopPicture("btn_searchbar_normal.bmp").c_str(), UIButton::kStateNormal);
-  search->SetBitmapName(CashShopPicture("btn_searchbar_over.bmp").c_str(), UIButton::kStateHover);
-  search->SetBitmapName(CashShopPicture("btn_searchbar_press.bmp").c_str(), UIButton::kStatePressed);
-  search->Create(search->m_bitmapWidth, search->m_bitmapHeight);
-  search->Move(kShopSearchButtonX, kShopSearchButtonY);
-  search->SetId(kCmdSearch);
-  AddChild(search);
+  wndparts::AddButton(this, new UIBitmapButton(), kCmdSearch, kShopSearchButtonX, kShopSearchButtonY,
+                      CashShopPicture("btn_searchbar_normal.bmp"), CashShopPicture("btn_searchbar_over.bmp"),
+                      CashShopPicture("btn_searchbar_press.bmp"));
 }
 
 UIBmpRadioBtn* UICashShopWnd::TabButton(int32_t tab) const {
@@ -219,9 +211,7 @@ int64_t UICashShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
 
 void UICashShopWnd::HandleCommand(UIWindow* sender, int32_t id) {
   switch (id) {
-    case kCloseButtonId:
-      if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
-      return;
+    case kCloseButtonId: wndparts::CloseWindowOf(kWindowId); return;
     case kCmdTab:
       for (const auto& [tab, button] : m_tabs) {
         if (button && button == sender) SelectTab(tab);

@@ -21,6 +21,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uicolors.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/shop/cashshopwnd.h"
@@ -43,15 +44,8 @@ CBitmapRes* ShopBitmap(const char* name) { return dialogparts::InterfacePicture(
 
 UIBitmapButton* AddShopButton(UIWindow& parent, int32_t id, int x, int y, const char* normal, const char* over,
                               const char* pressed) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(CashShopPicture(normal).c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(CashShopPicture(over).c_str(), UIButton::kStateHover);
-  button->SetBitmapName(CashShopPicture(pressed).c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  parent.AddChild(button);
-  return button;
+  return wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, CashShopPicture(normal), CashShopPicture(over),
+                             CashShopPicture(pressed));
 }
 
 void ShowNameBalloon(UIWindow& window, const std::string& name, int rise) {

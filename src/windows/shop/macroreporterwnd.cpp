@@ -24,6 +24,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
 #include "world/world.h"
@@ -105,9 +106,7 @@ void UIMacroReporterWnd::OnCreate(int width, int height) {
   AddBaseButton();
   AddCloseButton("", 0);
 
-  m_scroll = new UIScrollBar();
-  m_scroll->Create(kReporterScrollX, kReporterRowTop, UIScrollBar::kVertical, kReporterScrollLength);
-  AddChild(m_scroll);
+  m_scroll = wndparts::AddVerticalBar(this, kReporterScrollX, kReporterRowTop, kReporterScrollLength);
 
   m_selectionBox = new UICheckBox();
   m_selectionBox->SetBitmaps(UIFolderPath("btn_q_active_a.bmp"), UIFolderPath("btn_q_active.bmp"));
@@ -143,15 +142,9 @@ void UIMacroReporterWnd::OnCreate(int width, int height) {
   AddChild(m_rangeEdit);
   m_rangeEdit->SetText(std::to_string(m_range).c_str());
 
-  m_report = new UIBitmapButton();
-  const char* const okLooks[UIBitmapButton::kBitmapStates] = {"btn_ok.bmp", "btn_ok_a.bmp", "btn_ok_b.bmp",
-                                                              "btn_ok_c.bmp"};
-  for (int state = 0; state < UIBitmapButton::kBitmapStates; ++state)
-    m_report->SetBitmapName(UIFolderPath(okLooks[state]).c_str(), state);
-  m_report->Create(m_report->m_bitmapWidth, m_report->m_bitmapHeight);
-  m_report->Move(kReporterOkX, kReporterOkY);
-  m_report->SetId(kReportButtonId);
-  AddChild(m_report);
+  const std::string okLooks[] = {UIFolderPath("btn_ok.bmp"), UIFolderPath("btn_ok_a.bmp"), UIFolderPath("btn_ok_b.bmp"),
+                                 UIFolderPath("btn_ok_c.bmp")};
+  m_report = wndparts::AddLookButton(this, new UIBitmapButton(), kReportButtonId, kReporterOkX, kReporterOkY, okLooks);
 }
 
 void UIMacroReporterWnd::AddSuspect(uint32_t actorId) {
@@ -432,7 +425,7 @@ int64_t UIMacroReporterWnd::HandleMessage(UIWindow* sender, int message, intptr_
       break;
     case kWndMsgCommand:
       if (a1 == kCloseButtonId) {
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       if (a1 == kRemoveButtonId) RemoveSuspect(sender, static_cast<uint32_t>(a2));

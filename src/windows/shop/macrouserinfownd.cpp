@@ -1,7 +1,7 @@
 // The macro reporter's card of one suspect (window 287).
 #include "core/shell/messagenumbers.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/shop/macroreporterwnd.h"
 
 REGISTER_WINDOW(UIMacroUserInfoWnd::kWindowId, UIMacroUserInfoWnd);
@@ -35,9 +35,6 @@ void UIMacroUserInfoWnd::OnDraw() {
 
 int64_t UIMacroUserInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                           intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }

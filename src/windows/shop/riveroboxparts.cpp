@@ -15,6 +15,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/itemnameruns.h"
 #include "ui/uipath.h"
+#include "ui/windowparts.h"
 #include "windows/shop/riveroboxwnd.h"
 
 namespace {
@@ -50,17 +51,9 @@ std::string riverobox::Bitmap(const char* name) { return std::string(kUIFolder) 
 namespace {
 
 UIBitmapButton* AddRiveroButton(UIFrameWnd& box, const char* stem, int32_t id, int x, int y) {
-  auto* button = new UIBitmapButton();
   const std::string base = riverobox::Bitmap(stem);
-  button->SetBitmapName((base + "_out.bmp").c_str(), UIButton::kStateNormal);
-  button->SetBitmapName((base + "_over.bmp").c_str(), UIButton::kStateHover);
-  button->SetBitmapName((base + "_press.bmp").c_str(), UIButton::kStatePressed);
-  button->SetBitmapName((base + "_dis.bmp").c_str(), UIButton::kLookDisabled);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  box.AddChild(button);
-  return button;
+  const std::string looks[] = {base + "_out.bmp", base + "_over.bmp", base + "_press.bmp", base + "_dis.bmp"};
+  return wndparts::AddLookButton(&box, new UIBitmapButton(), id, x, y, looks);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 
@@ -197,7 +198,7 @@ int64_t UIRiveroBoxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
   switch (message) {
     case kWndMsgCommand:
       if (a1 == riverobox::kCmdCancel) {
-        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == riverobox::kCmdMake) {
         if (m_makeButton && m_makeButton->m_disabled) return 0;
         SendSynthesis();

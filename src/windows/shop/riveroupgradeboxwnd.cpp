@@ -15,6 +15,7 @@
 #include "ui/draggeditem.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/item/itemdrag.h"
 #include "windows/shop/riveroboxwnd.h"
@@ -128,7 +129,7 @@ int64_t UIRiveroUpgradeBoxWnd::HandleMessage(UIWindow* sender, int message, intp
   switch (message) {
     case kWndMsgCommand:
       if (a1 == riverobox::kCmdCancel) {
-        if (UIWindows* mgr = InstanceUIWindows()) mgr->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == riverobox::kCmdUpgrade) {
         if (m_target.m_index != 0 && !m_requestPending) SendUpgrade();
       } else if (a1 == riverobox::kCmdMove) {

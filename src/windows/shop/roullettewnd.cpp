@@ -17,6 +17,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowrenderhooks.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/shop/roullettemgr.h"
 
 namespace {
@@ -54,16 +55,9 @@ constexpr int kRouletteGrey = 0;
 std::string RoulettePicture(const char* name) { return std::string(kUIFolder) + "basic_interface\\roullette\\" + name; }
 
 UIBitmapButton* MakeRouletteButton(UIWindow& parent, const char* normal, const char* pressed, int32_t id) {
-  auto* button = new UIBitmapButton();
-  const std::string normalName = RoulettePicture(normal), pressedName = RoulettePicture(pressed);
-  button->SetBitmapName(normalName.c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(normalName.c_str(), UIButton::kStateHover);
-  button->SetBitmapName(pressedName.c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(UIRoulletteWnd::kHiddenAt, UIRoulletteWnd::kHiddenAt);
-  button->SetId(id);
-  parent.AddChild(button);
-  return button;
+  const std::string normalName = RoulettePicture(normal);
+  return wndparts::AddButton(&parent, new UIBitmapButton(), id, UIRoulletteWnd::kHiddenAt, UIRoulletteWnd::kHiddenAt,
+                             normalName, normalName, RoulettePicture(pressed));
 }
 
 bool RouletteCanSpinFromPoints(const CRoulletteMgr& roulette) {

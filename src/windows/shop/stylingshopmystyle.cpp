@@ -12,6 +12,7 @@
 #include "data/msgstringtable.h"
 #include "platform/log.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/likelistfile.h"
 #include "windows/shop/stylingshopwnd.h"
@@ -37,15 +38,9 @@ UIStylingShopWnd* Shop() {
 }
 
 UIButton* AddSlotButton(UIWindow& page, int32_t id, const char* stem, int x, int y) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(StyleShopPicture(std::string(stem) + "_out.bmp").c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(StyleShopPicture(std::string(stem) + "_over.bmp").c_str(), UIButton::kStateHover);
-  button->SetBitmapName(StyleShopPicture(std::string(stem) + "_press.bmp").c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  page.AddChild(button);
-  return button;
+  const std::string base(stem);
+  return wndparts::AddButton(&page, new UIBitmapButton(), id, x, y, StyleShopPicture(base + "_out.bmp"),
+                             StyleShopPicture(base + "_over.bmp"), StyleShopPicture(base + "_press.bmp"));
 }
 
 }  // namespace

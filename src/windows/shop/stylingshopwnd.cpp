@@ -22,6 +22,7 @@
 #include "ui/uipath.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "windows/character/dialogparts.h"
 #include "windows/shop/stylingshopscript.h"
 #include "world/world.h"
@@ -44,15 +45,8 @@ bool PlayerInGroupA() {
 
 UIBitmapButton* AddStyleButton(UIWindow& parent, int32_t id, int x, int y, const char* normal, const char* hover,
                                const char* pressed) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(StyleShopPicture(normal).c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(StyleShopPicture(hover).c_str(), UIButton::kStateHover);
-  button->SetBitmapName(StyleShopPicture(pressed).c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  parent.AddChild(button);
-  return button;
+  return wndparts::AddButton(&parent, new UIBitmapButton(), id, x, y, StyleShopPicture(normal), StyleShopPicture(hover),
+                             StyleShopPicture(pressed));
 }
 
 }  // namespace
@@ -312,7 +306,7 @@ int64_t UIStylingShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
     case kCloseButtonId:
       // The result of a purchase closes the window itself and tells the server there.
       dialogparts::SendPacket({static_cast<uint8_t>(kPacket0A48 & 0xFF), static_cast<uint8_t>(kPacket0A48 >> 8)});
-      if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+      wndparts::CloseWindowOf(kWindowId);
       return 0;
     default: Invalidate(); return 0;
   }

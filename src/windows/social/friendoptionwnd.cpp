@@ -10,7 +10,7 @@
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
-#include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIFriendOptionWnd::kWindowId, UIFriendOptionWnd);
@@ -67,10 +67,7 @@ void UIFriendOptionWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 int64_t UIFriendOptionWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
-  if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   if (message == kWndMsgCommand && a1 == kCmdBoxChanged) {
     // The box that sent the change says which option it is.
     ChatState* chat = ContextChat();

@@ -185,10 +185,7 @@ int64_t UICreateGuildWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
     Confirm();
     return 0;
   }
-  if (message == kWndMsgCommand && a1 == kBtnCancel) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(OwnId());
-    return 0;
-  }
+  if (wndparts::ClosedByButton(message, a1, kBtnCancel, OwnId())) return 0;
   // The guide's own steps (its buttons and record) are not the dialog's.
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }
@@ -212,7 +209,7 @@ void UICreateGuildWnd::Confirm() {
     return;
   }
   wndparts::SendToMode(kReqGuildBreak, wndparts::TextArg(name.c_str()));
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kBreakId);
+  wndparts::CloseWindowOf(kBreakId);
 }
 
 // ---- The help ----
@@ -234,7 +231,7 @@ void UIGuildTipWnd::OnDraw() { DrawHelperFrame(*this, HelperText(kMsgTitle)); }
 // The help takes nothing but its close button.
 int64_t UIGuildTipWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
   if (message == kWndMsgCommand && a1 == kCloseButtonId) {
-    if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+    wndparts::CloseWindowOf(kWindowId);
   }
   return 0;
 }

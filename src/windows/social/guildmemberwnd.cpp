@@ -19,7 +19,6 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "data/playernamedictionary.h"
-#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "resources/actres.h"
@@ -39,6 +38,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowids.h"
 #include "ui/windowparts.h"
+#include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIGuildMemberManageWnd::kWindowId, UIGuildMemberManageWnd);
 
@@ -219,14 +219,10 @@ void UIGuildMemberManageWnd::OnCreate(int width, int height) {
     drop->m_disabled = GuildInfo.isMaster ? 0 : 1;
     m_drops[static_cast<size_t>(i)] = drop;
   }
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kGuildMemberBarRight, kGuildMemberBarY, UIScrollBar::kVertical,
-                      kGuildMemberBarLength + m_extra);
-  AddChild(m_scrollBar);
-  const std::string ok = std::string(kUIFolder) + "btn_ok";
-  m_ok = wndparts::AddButton(this, new UIBitmapButton(), kCmdOk, kGuildMemberOff, kGuildMemberOff, ok + ".bmp",
-                             ok + "_a.bmp", ok + "_b.bmp");
-  m_ok->SetBitmapName((ok + "_dis.bmp").c_str(), UIButton::kLookDisabled);
+  m_scrollBar =
+      wndparts::AddVerticalBar(this, width - kGuildMemberBarRight, kGuildMemberBarY, kGuildMemberBarLength + m_extra);
+  m_ok = dialogparts::AddDialogButton(*this, kCmdOk, kGuildMemberOff, kGuildMemberOff, "btn_ok");
+  m_ok->SetBitmapName(UIFolderPath("btn_ok_dis.bmp").c_str(), UIButton::kLookDisabled);
   PlaceOk();
   m_onlineFirst = new UICheckBox();
   m_onlineFirst->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp",
@@ -358,19 +354,13 @@ void UIGuildMemberManageWnd::OnMouseWheel(int delta) {
 }
 
 void UIGuildMemberManageWnd::OnProcess() {
-  // Unsigned difference: the lock ends after 400 ms across the clock's wrap too.
-  if (!m_okPressedAt || plat::Clock().Milliseconds() - m_okPressedAt < kOkLockMs) return;
-  m_okPressedAt = 0;
-  if (m_ok) m_ok->m_disabled = 0;
-  Invalidate();
+  if (m_okLock.Release(m_ok)) Invalidate();
 }
 
 void UIGuildMemberManageWnd::PressOk() {
   if (m_pending.empty() || OkLocked()) return;
   if (!SendPending()) return;
-  if (m_ok) m_ok->m_disabled = 1;
-  // Zero means no press: a press at clock 0 counts from 1.
-  m_okPressedAt = std::max<uint32_t>(plat::Clock().Milliseconds(), 1);
+  m_okLock.Press(m_ok);
   PlaceOk();
   Invalidate();
 }

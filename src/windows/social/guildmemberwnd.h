@@ -60,7 +60,6 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   static constexpr int kMenuWhisper = 20;
   static constexpr int kMenuMail = 58;
   static constexpr int kMenuHandOver = 59;
-  static constexpr uint32_t kOkLockMs = 400;
   static constexpr int kExtraRowHeight = 8;
   // The members' positions moved (0x0156): the list comes again, ordered by position.
   static constexpr int kMsgMembersMoved = 106;
@@ -93,7 +92,7 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   int VisibleRows() const { return m_visibleRows; }
   int SortColumn() const { return m_sortColumn; }
   bool OkShown() const;
-  bool OkLocked() const { return m_okPressedAt != 0; }
+  bool OkLocked() const { return m_okLock.Locked(); }
   // A row's height, also the side of the square its head stands in.
   int RowPitch() const { return m_extra + 36; }
 
@@ -132,5 +131,5 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   int m_extra = 0;
   int m_sortColumn = kSortNone;
   bool m_scrollable = false;
-  uint32_t m_okPressedAt = 0;
+  GuildOkLock m_okLock;
 };

@@ -142,10 +142,8 @@ void UIGuildTableWnd::OnCreate(int width, int height) {
   UIGuildWnd::OnCreate(width, height);
   const GuildTableDesign& d = Design();
   RequestPages({d.page});
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kGuildTableBarRight, kGuildTableBarY, UIScrollBar::kVertical,
-                      height - kGuildTableBarShorter);
-  AddChild(m_scrollBar);
+  m_scrollBar =
+      wndparts::AddVerticalBar(this, width - kGuildTableBarRight, kGuildTableBarY, height - kGuildTableBarShorter);
   m_cells.assign(static_cast<size_t>(d.visibleRows), {});
   for (auto& row : m_cells) {
     for (size_t c = 0; c < d.controlWidths.size() && c < kMaxTextColumns; ++c) {

@@ -9,7 +9,6 @@
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
-#include "platform/clock.h"
 #include "platform/log.h"
 #include "resources/bitmapres.h"
 #include "ui/controls/checkbox.h"
@@ -22,6 +21,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "windows/character/dialogparts.h"
 
 REGISTER_WINDOW(UIGuildPositionManageWnd::kWindowId, UIGuildPositionManageWnd);
 
@@ -119,14 +119,10 @@ void UIGuildPositionManageWnd::OnCreate(int width, int height) {
       }
     }
   }
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kGuildPositionBarRight, kGuildPositionBarY, UIScrollBar::kVertical,
-                      height - kGuildPositionBarShorter);
-  AddChild(m_scrollBar);
-  const std::string ok = std::string(kUIFolder) + "btn_ok";
-  m_ok = wndparts::AddButton(this, new UIBitmapButton(), kCmdOk, kGuildPositionOff, kGuildPositionOff, ok + ".bmp",
-                             ok + "_a.bmp", ok + "_b.bmp");
-  m_ok->SetBitmapName((ok + "_dis.bmp").c_str(), UIButton::kLookDisabled);
+  m_scrollBar = wndparts::AddVerticalBar(this, width - kGuildPositionBarRight, kGuildPositionBarY,
+                                         height - kGuildPositionBarShorter);
+  m_ok = dialogparts::AddDialogButton(*this, kCmdOk, kGuildPositionOff, kGuildPositionOff, "btn_ok");
+  m_ok->SetBitmapName(UIFolderPath("btn_ok_dis.bmp").c_str(), UIButton::kLookDisabled);
   PlaceOk();
   UpdateScrollBar();
 }
@@ -243,11 +239,7 @@ void UIGuildPositionManageWnd::OnMouseWheel(int delta) {
 }
 
 void UIGuildPositionManageWnd::OnProcess() {
-  // Unsigned difference: the lock ends after 400 ms across the clock's wrap too.
-  if (!m_okPressedAt || plat::Clock().Milliseconds() - m_okPressedAt < kOkLockMs) return;
-  m_okPressedAt = 0;
-  if (m_ok) m_ok->m_disabled = 0;
-  UIWindow::Invalidate();
+  if (m_okLock.Release(m_ok)) UIWindow::Invalidate();
 }
 
 void UIGuildPositionManageWnd::PressOk() {
@@ -262,9 +254,7 @@ void UIGuildPositionManageWnd::PressOk() {
     return;
   }
   m_pending.clear();
-  if (m_ok) m_ok->m_disabled = 1;
-  // Zero means no press: a press at clock 0 counts from 1.
-  m_okPressedAt = std::max<uint32_t>(plat::Clock().Milliseconds(), 1);
+  m_okLock.Press(m_ok);
   PlaceOk();
   InvalidateTree();
 }

@@ -27,7 +27,6 @@ class UIGuildPositionManageWnd : public UIGuildWnd {
   static constexpr int kCmdName = 258;
   static constexpr int kCmdTax = 259;
   static constexpr int32_t kMaxTax = 50;
-  static constexpr uint32_t kOkLockMs = 400;
 
   int GetTabIndex() const override { return 2; }
   void OnCreate(int width, int height) override;
@@ -49,7 +48,7 @@ class UIGuildPositionManageWnd : public UIGuildWnd {
   int FirstRow() const { return m_firstRow; }
   int Selected() const { return m_selected; }
   bool OkShown() const;
-  bool OkLocked() const { return m_okPressedAt != 0; }
+  bool OkLocked() const { return m_okLock.Locked(); }
   UIEditCtrl* NameEdit(int row) const { return row >= 0 && row < kRows ? m_names[static_cast<size_t>(row)] : nullptr; }
   UIEditCtrl* TaxEdit(int row) const { return row >= 0 && row < kRows ? m_taxes[static_cast<size_t>(row)] : nullptr; }
   UICheckBox* RightBox(int row, int right) const;
@@ -75,5 +74,5 @@ class UIGuildPositionManageWnd : public UIGuildWnd {
   int m_firstRow = 0;
   int m_selected = -1;
   bool m_scrollable = false;
-  uint32_t m_okPressedAt = 0;
+  GuildOkLock m_okLock;
 };

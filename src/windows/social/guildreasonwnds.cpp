@@ -47,9 +47,7 @@ const char* UIGuildLeaveReasonDescWnd::ReasonText() const {
   return text ? text : "";
 }
 
-void UIGuildLeaveReasonDescWnd::CloseOwn() const {
-  if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(OwnId());
-}
+void UIGuildLeaveReasonDescWnd::CloseOwn() const { wndparts::CloseWindowOf(OwnId()); }
 
 void UIGuildLeaveReasonDescWnd::Confirm() {
   wndparts::SendToMode(kReqGuildLeave, wndparts::TextArg(ReasonText()));

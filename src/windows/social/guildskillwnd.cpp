@@ -64,10 +64,8 @@ std::string GuildSkillPart(const char* name) { return std::string(kUIFolder) + "
 void UIGuildSkillWnd::OnCreate(int width, int height) {
   UIGuildWnd::OnCreate(width, height);
   RequestPages({kGuildSkillPage});
-  m_scrollBar = new UIScrollBar();
-  m_scrollBar->Create(width - kGuildSkillBarRight, kGuildSkillBarY, UIScrollBar::kVertical,
-                      height - kGuildSkillBarShorter);
-  AddChild(m_scrollBar);
+  m_scrollBar =
+      wndparts::AddVerticalBar(this, width - kGuildSkillBarRight, kGuildSkillBarY, height - kGuildSkillBarShorter);
   m_visibleRows = (height - kGuildSkillRowsFrom) / kGuildSkillRowsPer;
   for (int i = 0; i < kRaiseButtons; ++i) {
     m_raise[static_cast<size_t>(i)] = wndparts::AddButton(

@@ -186,7 +186,7 @@ int64_t UIGuild_Storage_Log::HandleMessage(UIWindow* sender, int message, intptr
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kCmdClose) {
-        if (UIWindows* windows = InstanceUIWindows()) windows->CloseWindowById(kWindowId);
+        wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == kCmdNextPage) {
         NextPage();
       } else if (a1 == kCmdPreviousPage) {

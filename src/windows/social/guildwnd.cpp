@@ -1,10 +1,14 @@
 #include "windows/social/guildwnd.h"
 
+#include <algorithm>
+
 #include "context/guildinfo.h"
 #include "context/guildrights.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "platform/clock.h"
+#include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/skinmgr.h"
 #include "ui/uirectinfo.h"
@@ -180,3 +184,17 @@ bool CloseGuildOfSavedTab(UIWindows& mgr, int) {
 
 WINDOW_OPEN_RULE(kWindowIdGuildOfTab, OpenGuildOfSavedTab);
 WINDOW_CLOSE_STEP(kWindowIdGuildOfTab, CloseGuildOfSavedTab);
+
+void GuildOkLock::Press(UIBitmapButton* ok) {
+  if (ok) ok->m_disabled = 1;
+  // Zero means no press: a press at clock 0 counts from 1.
+  m_pressedAt = std::max<uint32_t>(plat::Clock().Milliseconds(), 1);
+}
+
+bool GuildOkLock::Release(UIBitmapButton* ok) {
+  // Unsigned difference: the lock ends after 400 ms across the clock's wrap too.
+  if (!m_pressedAt || plat::Clock().Milliseconds() - m_pressedAt < kMs) return false;
+  m_pressedAt = 0;
+  if (ok) ok->m_disabled = 0;
+  return true;
+}

@@ -11,8 +11,25 @@
 
 #include "ui/uiframewnd.h"
 
+class UIBitmapButton;
 class UIStaticText;
 struct UIRectInfo;
+
+// The OK button of a tab that sends the player's edits: pressed, it stays disabled for 400 ms so
+// that one edit is not sent twice.
+class GuildOkLock {
+ public:
+  static constexpr uint32_t kMs = 400;
+
+  bool Locked() const { return m_pressedAt != 0; }
+  // The button disabled and the time of the press kept.
+  void Press(UIBitmapButton* ok);
+  // Once the time is up, the button enabled again: true when this call ended the lock.
+  bool Release(UIBitmapButton* ok);
+
+ private:
+  uint32_t m_pressedAt = 0;  // zero: no press
+};
 
 class UIGuildWnd : public UIFrameWnd {
  public:

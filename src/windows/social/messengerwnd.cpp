@@ -29,6 +29,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindowmgr.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/social/messengerstate.h"
 #include "windows/social/minipartydragwnd.h"
@@ -153,14 +154,10 @@ void UIJobIconButton::OnDraw() {
 
 void UIMessengerGroupWnd::OnCreate(int width, int height) {
   m_minimize = AddMinimizeButton("", width);
-  m_maximize = new UIBitmapButton();
-  m_maximize->SetBitmapName(MessengerPartyArt("btn_titlebar_maximum_out.bmp").c_str(), UIButton::kStateNormal);
-  m_maximize->SetBitmapName(MessengerPartyArt("btn_titlebar_maximum_over.bmp").c_str(), UIButton::kStateHover);
-  m_maximize->SetBitmapName(MessengerPartyArt("btn_titlebar_maximum_press.bmp").c_str(), UIButton::kStatePressed);
-  m_maximize->Create(m_maximize->m_bitmapWidth, m_maximize->m_bitmapHeight);
-  m_maximize->SetId(kCmdMaximize);
-  m_maximize->Move(width - kMessengerSystemButtonLeft, kSystemButtonTop);
-  AddChild(m_maximize);
+  m_maximize = wndparts::AddButton(this, new UIBitmapButton(), kCmdMaximize, width - kMessengerSystemButtonLeft,
+                                   kSystemButtonTop, MessengerPartyArt("btn_titlebar_maximum_out.bmp"),
+                                   MessengerPartyArt("btn_titlebar_maximum_over.bmp"),
+                                   MessengerPartyArt("btn_titlebar_maximum_press.bmp"));
   const std::string icon = MessengerPartyArt("icon_jobs_4046.bmp");
   for (int i = 0; i < kMaxRows; ++i) {
     auto* gauge = new UIPcGage();
@@ -176,9 +173,7 @@ void UIMessengerGroupWnd::OnCreate(int width, int height) {
     AddChild(job);
     m_icons[static_cast<size_t>(i)] = job;
   }
-  m_scroll = new UIScrollBar();
-  m_scroll->Create(width - kMessengerGripInset, kMessengerListTop, UIScrollBar::kVertical, height - kMessengerChrome);
-  AddChild(m_scroll);
+  m_scroll = wndparts::AddVerticalBar(this, width - kMessengerGripInset, kMessengerListTop, height - kMessengerChrome);
   m_mode = kModeParty;
   const int tabWidths[2] = {kMessengerFriendTabWidth,
                             GetTextWidth(GetMsgString(kMessengerMsgParty), 0, 0, 12, 0) + kMessengerTabSlack};

@@ -66,16 +66,7 @@ class UIMessengerGroupWnd : public UIFrameWnd {
   static constexpr int32_t kTabOfSender = 0;
   static constexpr int32_t kTabFriends = 1;
   static constexpr int32_t kTabParty = 2;
-  // The popup's commands.
-  static constexpr int32_t kMenuExpel = 0;
-  static constexpr int32_t kMenuInvite = 5;
-  static constexpr int32_t kMenuWhisper = 7;
-  static constexpr int32_t kMenuLeave = 9;
-  static constexpr int32_t kMenuDelete = 19;
-  static constexpr int32_t kMenuDelegate = 43;
-  static constexpr int32_t kMenuMail = 58;
-  static constexpr int32_t kMenuAddCard = 60;
-  static constexpr int32_t kMenuRemoveCard = 61;
+  // The popup's commands are the party member menu's (partymembermenu.h).
 
   struct PartyLayout {
     int x;

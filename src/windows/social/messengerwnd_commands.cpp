@@ -22,6 +22,7 @@
 #include "ui/uiwindowmgr.h"
 #include "windows/social/messengerstate.h"
 #include "windows/social/messengerwnd.h"
+#include "windows/social/partymembermenu.h"
 
 namespace {
 
@@ -72,25 +73,6 @@ constexpr int kMessengerLimitClearButton = 6;
 constexpr int kMessengerFormButton = 7;
 constexpr int kMessengerLeaveButton = 8;
 constexpr int kMessengerInviteButton = 9;
-
-// The popup commands' captions.
-struct MessengerMenuText {
-  int32_t command;
-  int message;
-};
-constexpr MessengerMenuText kMessengerMenuTexts[] = {
-    {UIMessengerGroupWnd::kMenuMail, 2808},       {UIMessengerGroupWnd::kMenuLeave, 96},
-    {UIMessengerGroupWnd::kMenuWhisper, 360},     {UIMessengerGroupWnd::kMenuExpel, 97},
-    {UIMessengerGroupWnd::kMenuDelegate, 1532},   {UIMessengerGroupWnd::kMenuAddCard, 3101},
-    {UIMessengerGroupWnd::kMenuRemoveCard, 3102}, {UIMessengerGroupWnd::kMenuDelete, 351},
-};
-
-std::string MessengerMenuCaption(int32_t command) {
-  for (const MessengerMenuText& t : kMessengerMenuTexts) {
-    if (t.command == command) return GetMsgString(t.message);
-  }
-  return {};
-}
 
 void MessengerToMode(int message, intptr_t a1, intptr_t a2 = 0) {
   if (CMode* mode = CModeRunner::CurrentMode()) mode->HandleMessage(message, a1, a2, 0, 0);
@@ -306,34 +288,24 @@ void UIMessengerGroupWnd::OpenMenu() {
   MessengerCloseIfOpen(*windows, kWindowIdMenu);
   if (m_selected < 0 || Messenger().m_functionLimit) return;
   const CPartyMemberRecord entry = SelectedEntry();
-  const auto add = [this](int32_t command) { m_menuEntries.emplace_back(MessengerMenuCaption(command), command); };
   if (m_mode == kModeParty) {
     if (!entry.m_isValid) return;
-    add(kMenuMail);
-    if (IsOwnEntry(entry)) {
-      add(kMenuLeave);
-    } else {
-      add(kMenuWhisper);
-      if (MessengerIsLeader()) {
-        add(kMenuExpel);
-        add(kMenuDelegate);
-      }
-    }
+    partymenu::AddMemberLines(m_menuEntries, IsOwnEntry(entry), MessengerIsLeader());
     if (!entry.m_isOffline) {
-      add(kMenuAddCard);
-      add(kMenuRemoveCard);
+      partymenu::Add(m_menuEntries, partymenu::kAddCard);
+      partymenu::Add(m_menuEntries, partymenu::kRemoveCard);
     }
   } else {
-    add(kMenuWhisper);
-    add(kMenuMail);
-    add(kMenuDelete);
+    partymenu::Add(m_menuEntries, partymenu::kWhisper);
+    partymenu::Add(m_menuEntries, partymenu::kMail);
+    partymenu::Add(m_menuEntries, partymenu::kDelete);
     const PartyState* party = ContextParty();
     CPartyMemberRecord member;
     if (entry.m_isValid && !entry.m_isOffline && MessengerIsLeader() && party &&
         !party->FindPartyMemberByName(member, entry.m_name).m_isValid) {
       // The invite line names the friend through the server's own wording.
       const std::string invite = FormatMessageText(GetMsgString(kMessengerMsgInviteFormat), {entry.m_name});
-      m_menuEntries.emplace_back(invite, kMenuInvite);
+      m_menuEntries.emplace_back(invite, partymenu::kInvite);
     }
   }
   if (m_menuEntries.empty()) return;
@@ -362,14 +334,14 @@ void UIMessengerGroupWnd::OnMenuChosen(intptr_t index) {
   if (!entry.m_isValid) return;
   const int32_t command = m_menuEntries[static_cast<size_t>(index)].m_id;
   switch (command) {
-    case kMenuExpel:
-    case kMenuDelete: HandleMessage(this, kWndMsgCommand, kCmdRemove, 0, 0, 0); return;
-    case kMenuWhisper: HandleMessage(this, kWndMsgCommand, kCmdWhisper, 0, 0, 0); return;
-    case kMenuLeave: HandleMessage(this, kWndMsgCommand, kCmdLeave, 0, 0, 0); return;
-    case kMenuDelegate: DelegateLeader(entry); return;
-    case kMenuMail: MessengerToMode(kReqNameLookup, reinterpret_cast<intptr_t>(entry.m_name.c_str())); return;
-    case kMenuInvite: MessengerToMode(kReqPartyInvite, reinterpret_cast<intptr_t>(entry.m_name.c_str())); return;
-    case kMenuAddCard: {
+    case partymenu::kExpel:
+    case partymenu::kDelete: HandleMessage(this, kWndMsgCommand, kCmdRemove, 0, 0, 0); return;
+    case partymenu::kWhisper: HandleMessage(this, kWndMsgCommand, kCmdWhisper, 0, 0, 0); return;
+    case partymenu::kLeave: HandleMessage(this, kWndMsgCommand, kCmdLeave, 0, 0, 0); return;
+    case partymenu::kDelegate: DelegateLeader(entry); return;
+    case partymenu::kMail: MessengerToMode(kReqNameLookup, reinterpret_cast<intptr_t>(entry.m_name.c_str())); return;
+    case partymenu::kInvite: MessengerToMode(kReqPartyInvite, reinterpret_cast<intptr_t>(entry.m_name.c_str())); return;
+    case partymenu::kAddCard: {
       PartyState* party = ContextParty();
       UIWindowMgr* windows = InstanceUIWindowMgr();
       MiniPartyEntry card;
@@ -377,7 +349,7 @@ void UIMessengerGroupWnd::OnMenuChosen(intptr_t index) {
       CreateMiniPartyWnd(windows->FindFreeMiniPartySlot(), entry);
       return;
     }
-    case kMenuRemoveCard:
+    case partymenu::kRemoveCard:
       if (UIWindowMgr* windows = InstanceUIWindowMgr())
         windows->QueueMiniPartyRemoval(static_cast<int32_t>(entry.m_accountId));
       return;

@@ -31,13 +31,7 @@ class UIMiniPartyInfoWnd : public UIWindow {
   static constexpr int32_t kCmdPartySettings = 217;
   static constexpr int32_t kCmdExpel = 218;
   static constexpr int32_t kCmdLeave = 219;
-  // The menu's entries.
-  static constexpr int32_t kMenuExpel = 0;
-  static constexpr int32_t kMenuWhisper = 7;
-  static constexpr int32_t kMenuLeave = 9;
-  static constexpr int32_t kMenuDelegate = 43;
-  static constexpr int32_t kMenuMail = 58;
-  static constexpr int32_t kMenuRemoveCard = 61;
+  // The menu's commands are the party member menu's (partymembermenu.h).
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

@@ -17,6 +17,7 @@
 #include "ui/windowparts.h"
 #include "windows/social/messengerstate.h"
 #include "windows/social/minipartywnd.h"
+#include "windows/social/partymembermenu.h"
 
 namespace {
 
@@ -31,24 +32,6 @@ constexpr int kCardMsgOverlapped = 3236;
 constexpr int kCardMsgNotSupported = 191;
 constexpr int kCardSideGap = 2;
 constexpr uint32_t kCardChatRed = 255;
-// The menu's captions by command.
-struct CardMenuText {
-  int32_t command;
-  int message;
-};
-constexpr CardMenuText kCardMenuTexts[] = {
-    {UIMiniPartyInfoWnd::kMenuMail, 2808},     {UIMiniPartyInfoWnd::kMenuLeave, 96},
-    {UIMiniPartyInfoWnd::kMenuWhisper, 360},   {UIMiniPartyInfoWnd::kMenuExpel, 97},
-    {UIMiniPartyInfoWnd::kMenuDelegate, 1532}, {UIMiniPartyInfoWnd::kMenuRemoveCard, 3102},
-};
-
-std::string CardMenuCaption(int32_t command) {
-  for (const CardMenuText& t : kCardMenuTexts) {
-    if (t.command == command) return GetMsgString(t.message);
-  }
-  return {};
-}
-
 void CardToMode(int message, intptr_t a1) { wndparts::SendToMode(message, a1); }
 
 bool CardAsk(int messageId) { return wndparts::Box(GetMsgString(messageId), UIMessageBox::kKindYesNo) == kBtnYes; }
@@ -116,20 +99,8 @@ void UIMiniPartyInfoWnd::OpenMenu() {
   if (!windows) return;
   if (windows->FindWindowById(kWindowIdMenu)) windows->CloseWindowById(kWindowIdMenu);
   const CPartyMemberRecord& member = Member();
-  const auto add = [this](int32_t command) { m_menuEntries.emplace_back(CardMenuCaption(command), command); };
-  if (member.m_isValid) {
-    add(kMenuMail);
-    if (CardIsOwn(member)) {
-      add(kMenuLeave);
-    } else {
-      add(kMenuWhisper);
-      if (RequestValues.m_isPartyLeader) {
-        add(kMenuExpel);
-        add(kMenuDelegate);
-      }
-    }
-  }
-  add(kMenuRemoveCard);
+  if (member.m_isValid) partymenu::AddMemberLines(m_menuEntries, CardIsOwn(member), RequestValues.m_isPartyLeader != 0);
+  partymenu::Add(m_menuEntries, partymenu::kRemoveCard);
   UIWindow* menu = windows->CreateWindowById(kWindowIdMenu);
   const auto* card = dynamic_cast<const UIMiniPartyWnd*>(m_parent);
   if (!menu || !card) return;
@@ -153,10 +124,10 @@ void UIMiniPartyInfoWnd::OnMenuChosen(intptr_t index) {
   if (index < 0 || static_cast<size_t>(index) >= m_menuEntries.size()) return;
   UIWindowMgr* windows = InstanceUIWindowMgr();
   switch (m_menuEntries[static_cast<size_t>(index)].m_id) {
-    case kMenuExpel: RunCommand(kCmdExpel); return;
-    case kMenuWhisper: RunCommand(kCmdWhisper); return;
-    case kMenuLeave: RunCommand(kCmdLeave); return;
-    case kMenuDelegate:
+    case partymenu::kExpel: RunCommand(kCmdExpel); return;
+    case partymenu::kWhisper: RunCommand(kCmdWhisper); return;
+    case partymenu::kLeave: RunCommand(kCmdLeave); return;
+    case partymenu::kDelegate:
       if (!member.m_isValid || member.m_isOffline) {
         if (windows)
           windows->OnManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(kCardMsgCannotDelegate)),
@@ -165,8 +136,8 @@ void UIMiniPartyInfoWnd::OnMenuChosen(intptr_t index) {
         CardToMode(kReqPartyLeader, member.m_accountId);
       }
       return;
-    case kMenuMail: CardToMode(kReqNameLookup, reinterpret_cast<intptr_t>(member.m_name.c_str())); return;
-    case kMenuRemoveCard:
+    case partymenu::kMail: CardToMode(kReqNameLookup, reinterpret_cast<intptr_t>(member.m_name.c_str())); return;
+    case partymenu::kRemoveCard:
       if (windows) windows->QueueMiniPartyRemoval(static_cast<int32_t>(member.m_accountId));
       return;
     default: return;

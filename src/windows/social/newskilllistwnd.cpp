@@ -28,6 +28,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UINewSkillListWnd::kWindowId, UINewSkillListWnd);
@@ -90,9 +91,7 @@ void UINewSkillListWnd::OnCreate(int width, int height) {
   if (UIBitmapButton* base = AddBaseButton()) base->Move(22, 5);
   m_minimize = AddMinimizeButton("", width);
   m_close = AddCloseButton(kSkillTreeCloseTip, width);
-  m_scroll = new UIScrollBar();
-  m_scroll->Create(width - 15, m_topMargin, UIScrollBar::kVertical, height - m_topMargin - m_bottomMargin);
-  AddChild(m_scroll);
+  m_scroll = wndparts::AddVerticalBar(this, width - 15, m_topMargin, height - m_topMargin - m_bottomMargin);
   for (int i = 0; i < kRaiseButtons; ++i) {
     m_raise[i] = AddSkillTreeButton(this, kCmdFirstRaise + i, SkillTreeBasic("skill_up_a.bmp"),
                                     SkillTreeBasic("skill_up_b.bmp"), SkillTreeBasic("skill_up_c.bmp"));

@@ -30,6 +30,7 @@
 #include "windows/character/dialog_fixture.h"
 #include "windows/social/messengerstate.h"
 #include "windows/social/messengerwnd.h"
+#include "windows/social/partymembermenu.h"
 
 namespace {
 
@@ -222,39 +223,50 @@ struct MessengerMenuCase {
 TEST_F(MessengerWindow, ThePopupOffersTheCommandsOfTheRowAndTheLeader) {
   using W = UIMessengerGroupWnd;
   const MessengerMenuCase cases[] = {
-      {"own row", W::kModeParty, true, false, true, {W::kMenuMail, W::kMenuLeave, W::kMenuAddCard, W::kMenuRemoveCard}},
+      {"own row",
+       W::kModeParty,
+       true,
+       false,
+       true,
+       {partymenu::kMail, partymenu::kLeave, partymenu::kAddCard, partymenu::kRemoveCard}},
       {"own row, leader",
        W::kModeParty,
        true,
        true,
        true,
-       {W::kMenuMail, W::kMenuLeave, W::kMenuAddCard, W::kMenuRemoveCard}},
+       {partymenu::kMail, partymenu::kLeave, partymenu::kAddCard, partymenu::kRemoveCard}},
       {"member",
        W::kModeParty,
        false,
        false,
        true,
-       {W::kMenuMail, W::kMenuWhisper, W::kMenuAddCard, W::kMenuRemoveCard}},
+       {partymenu::kMail, partymenu::kWhisper, partymenu::kAddCard, partymenu::kRemoveCard}},
       {"member, leader",
        W::kModeParty,
        false,
        true,
        true,
-       {W::kMenuMail, W::kMenuWhisper, W::kMenuExpel, W::kMenuDelegate, W::kMenuAddCard, W::kMenuRemoveCard}},
+       {partymenu::kMail, partymenu::kWhisper, partymenu::kExpel, partymenu::kDelegate, partymenu::kAddCard,
+        partymenu::kRemoveCard}},
       {"offline member, leader",
        W::kModeParty,
        false,
        true,
        false,
-       {W::kMenuMail, W::kMenuWhisper, W::kMenuExpel, W::kMenuDelegate}},
-      {"friend", W::kModeFriends, false, false, true, {W::kMenuWhisper, W::kMenuMail, W::kMenuDelete}},
+       {partymenu::kMail, partymenu::kWhisper, partymenu::kExpel, partymenu::kDelegate}},
+      {"friend", W::kModeFriends, false, false, true, {partymenu::kWhisper, partymenu::kMail, partymenu::kDelete}},
       {"friend, leader",
        W::kModeFriends,
        false,
        true,
        true,
-       {W::kMenuWhisper, W::kMenuMail, W::kMenuDelete, W::kMenuInvite}},
-      {"offline friend, leader", W::kModeFriends, false, true, false, {W::kMenuWhisper, W::kMenuMail, W::kMenuDelete}},
+       {partymenu::kWhisper, partymenu::kMail, partymenu::kDelete, partymenu::kInvite}},
+      {"offline friend, leader",
+       W::kModeFriends,
+       false,
+       true,
+       false,
+       {partymenu::kWhisper, partymenu::kMail, partymenu::kDelete}},
   };
   for (const MessengerMenuCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -405,7 +417,6 @@ TEST_F(MessengerWindow, ANamelessFriendCannotBeActedOnFromThePopup) {
 }
 
 TEST_F(MessengerWindow, ThePopupChoiceRunsItsCommand) {
-  using W = UIMessengerGroupWnd;
   RequestValues.m_isPartyLeader = 1;
   SetParty({MessengerMember(kMessengerTestOwnAccount, kMessengerTestOwnName, 0, 0), MessengerMember(7, "B", 1, 0)});
   const auto sent = InGame([&] {
@@ -414,7 +425,7 @@ TEST_F(MessengerWindow, ThePopupChoiceRunsItsCommand) {
     w->OnRButtonUp(10, RowY(w, 1));
     const std::vector<PopupMenuEntry> entries = w->MenuEntries();
     for (size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].m_id == W::kMenuMail || entries[i].m_id == W::kMenuDelegate)
+      if (entries[i].m_id == partymenu::kMail || entries[i].m_id == partymenu::kDelegate)
         w->HandleMessage(nullptr, kWndMsgMenuChosen, static_cast<intptr_t>(i), 0, 0, 0);
     }
     Manager().CloseWindowById(kWindowIdMessenger);
