@@ -71,6 +71,9 @@ std::string LoginWalk::ClosesByItsCloseButtonAt(int id, const std::string& what,
 
 std::string LoginWalk::KeepsABuyingStore() {
   const std::string& display = m_xvfb.Name();
+  // The step before may leave the chat row closed, and the line would then be typed into nothing
+  // for a whole wait: the row is opened first.
+  if (std::string wrong = ReopensTheChatRow(); !wrong.empty()) return wrong;
   // Escape cancels the set-up; a second set-up then gets its good, and OK opens the store.
   if (std::string wrong = OpensTheBuyingStoreSetUp("buying-store-setup"); !wrong.empty()) return wrong;
   bool cancelled = false;
