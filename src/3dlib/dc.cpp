@@ -1,8 +1,12 @@
 #include "3dlib/dc.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "3dlib/renderer.h"
@@ -18,6 +22,57 @@ constexpr uint32_t kMagenta = 0xFFFF00FF;
 constexpr uint32_t kTile = 256;
 // Larger canvases are refused (no pixels), as a DIB of that size could not be made.
 constexpr uint32_t kMaxSide = 16384;
+
+// The pixel storage of canvases that went, kept for the canvases made next: windows open and close
+// all the time, and a large canvas is otherwise new memory, page by page, each time. A canvas takes
+// kept storage of its size or up to twice it. Under the address sanitizer kept storage is marked
+// unreadable until a canvas takes it, so that a use after its canvas went is still caught.
+class KeptPixels {
+ public:
+  // Never destroyed: a canvas that outlives the others at exit still gives its storage back.
+  static KeptPixels& Instance() {
+    static KeptPixels* const kept = new KeptPixels;
+    return *kept;
+  }
+  std::vector<uint32_t> Take(size_t count) {
+    const std::lock_guard lock(m_mutex);
+    auto best = m_kept.end();
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+      const size_t room = it->capacity();
+      if (room >= count && room / 2 <= count && (best == m_kept.end() || room < best->capacity())) best = it;
+    }
+    if (best == m_kept.end()) return {};
+    std::vector<uint32_t> pixels = std::move(*best);
+    m_kept.erase(best);
+    m_bytes -= pixels.capacity() * sizeof(uint32_t);
+    MarkUsable(pixels, true);
+    return pixels;
+  }
+  void Give(std::vector<uint32_t> pixels) {
+    const size_t bytes = pixels.capacity() * sizeof(uint32_t);
+    if (bytes == 0) return;
+    const std::lock_guard lock(m_mutex);
+    if (m_kept.size() >= kMostKept || m_bytes + bytes > kMostBytes) return;
+    pixels.clear();
+    MarkUsable(pixels, false);
+    m_kept.push_back(std::move(pixels));
+    m_bytes += bytes;
+  }
+
+ private:
+  static constexpr size_t kMostKept = 32;
+  static constexpr size_t kMostBytes = size_t{64} << 20;
+  static void MarkUsable(std::vector<uint32_t>& pixels, bool usable) {
+    if (usable) {
+      ASAN_UNPOISON_MEMORY_REGION(pixels.data(), pixels.capacity() * sizeof(uint32_t));
+    } else {
+      ASAN_POISON_MEMORY_REGION(pixels.data(), pixels.capacity() * sizeof(uint32_t));
+    }
+  }
+  std::mutex m_mutex;
+  std::vector<std::vector<uint32_t>> m_kept;
+  size_t m_bytes = 0;
+};
 
 uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel >> shift) & 0xFF); }
 
@@ -188,7 +243,7 @@ void CDCBitmap::SetClips(const DirtyBoxes& boxes) {
   m_clips = boxes;
 }
 
-CDCBitmap::~CDCBitmap() = default;
+CDCBitmap::~CDCBitmap() { KeptPixels::Instance().Give(std::move(m_pixels)); }
 
 void CDCBitmap::CreateDib(int width, int height) {
   m_width = static_cast<uint32_t>(std::max(width, 0));
@@ -199,10 +254,28 @@ void CDCBitmap::CreateDib(int width, int height) {
   m_textures.clear();
   m_pixels.clear();
   if (m_width && m_height && m_width <= kMaxSide && m_height <= kMaxSide) {
-    m_pixels.assign(static_cast<size_t>(m_width) * m_height, 0);
+    const size_t count = static_cast<size_t>(m_width) * m_height;
+    if (count > m_pixels.capacity()) {
+      KeptPixels::Instance().Give(std::move(m_pixels));
+      m_pixels = KeptPixels::Instance().Take(count);
+    }
+    m_pixels.assign(count, 0);
   }
   m_dc.SetTarget(GetPixels(), static_cast<int32_t>(m_width), static_cast<int32_t>(m_height),
                  static_cast<int32_t>(m_width));
+}
+
+void CDCBitmap::Renew(int width, int height) {
+  m_alphaFlag = 0;
+  m_uploadedTo = nullptr;
+  m_clips.Clear();
+  m_clipDrawn.fill(false);
+  m_clipped = false;
+  // Storage far larger than the new size goes back, rather than stay held by a window made small.
+  const size_t needed = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+  if (m_pixels.capacity() / 2 > needed) KeptPixels::Instance().Give(std::move(m_pixels));
+  CreateDib(width, height);
+  Fill(nullptr, kMagenta);
 }
 
 bool CDCBitmap::Resize(int width, int height) {

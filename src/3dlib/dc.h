@@ -76,6 +76,9 @@ class CDCBitmap : public CDC {
   void Brighten(int x, int y, int w, int h, int delta) override;
 
   void CreateDib(int width, int height);
+  // The canvas as CreateDCBitmap makes one of that size, in the pixel storage it has when that is
+  // large enough: a window resized often (the chat's levels) makes no new canvas each time.
+  void Renew(int width, int height);
   void UpdateTextures();
   // Makes every pixel opaque and uploads the bitmap into the texture of the slot, or creates one;
   // nothing when the slot's texture already holds the pixels (nothing drawn since), and only the

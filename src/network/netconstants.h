@@ -34,7 +34,6 @@ constexpr uint16_t kReplayDirectoryEndSlot = 111;
 constexpr uint32_t kReplayRecordHeaderSize = 10;
 constexpr uint32_t kReplaySessionInfoSize = 254;
 constexpr int kReplayOptionBytes = 30;
-constexpr int kReplayLastPacketIds = 2910;
 // Periodic header rewrites happen on every this-many-th request (one request per frame).
 constexpr uint32_t kReplayRewriteInterval = 1200;
 // The scrambling key of a file: recording date >> kReplayDateShift and recording time >>

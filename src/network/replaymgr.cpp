@@ -84,8 +84,8 @@ const SpeedRow& SpeedRowOf(float speed) {
 
 }  // namespace
 
-CReplayMgr::CReplayMgr() : m_lastPackets(net::kReplayLastPacketIds) {
-  for (int id : kStoredPacketIds) m_lastPackets[static_cast<size_t>(id)].enabled = true;
+CReplayMgr::CReplayMgr() {
+  for (int id : kStoredPacketIds) m_lastPackets.push_back({id, {}});
   std::fill(std::begin(m_header.options), std::end(m_header.options), 1);
   m_lastClockTime = timeGetTime();
 }
@@ -483,13 +483,14 @@ bool CReplayMgr::AppendRecord(const std::vector<uint8_t>& packet, char timeMode,
 }
 
 void CReplayMgr::StoreLastPacket(int id, int length, const uint8_t* packet) {
-  if (id < 0 || id >= net::kReplayLastPacketIds || length <= 0 || !packet) return;
-  LastPacket& entry = m_lastPackets[static_cast<size_t>(id)];
-  if (entry.enabled) entry.bytes.assign(packet, packet + length);
+  if (length <= 0 || !packet) return;
+  for (LastPacket& entry : m_lastPackets) {
+    if (entry.id == id) entry.bytes.assign(packet, packet + length);
+  }
 }
 
 void CReplayMgr::RecordSessionState() {
-  for (int id : kStoredPacketIds) AppendRecord(m_lastPackets[static_cast<size_t>(id)].bytes, ')', 0);
+  for (const LastPacket& entry : m_lastPackets) AppendRecord(entry.bytes, ')', 0);
   for (int id : kListPacketIds) AppendRecord(Hooks().buildListPacket(id), ')', 0);
   std::vector<uint8_t> status;
   if (Hooks().buildStatusPacket(status)) AppendRecord(status, ')', 0);

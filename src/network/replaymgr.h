@@ -150,7 +150,7 @@ class CReplayMgr {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   struct LastPacket {
-    bool enabled = false;
+    int id = 0;
     std::vector<uint8_t> bytes;
   };
 
@@ -163,7 +163,7 @@ class CReplayMgr {
   void RecoverUnclosedRecording();
   void ClearDirectory();
 
-  std::vector<LastPacket> m_lastPackets;
+  std::vector<LastPacket> m_lastPackets;  // one for each id kept, in the order they are recorded
   int m_mode = kIdle;
   uint32_t m_startFrameCount = 0;
   uint32_t m_startTime = 0;

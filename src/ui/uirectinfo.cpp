@@ -1,5 +1,6 @@
 #include "ui/uirectinfo.h"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdio>
@@ -237,7 +238,10 @@ bool Fits(const UIRectInfo& r, int w, int h) {
 
 std::string ItemStoreSubRecordName(int n) { return "ITEMSTOREWNDINFO_" + std::to_string(n); }
 
-UIRectInfoSet::UIRectInfoSet() { SetStartValues(); }
+UIRectInfoSet::UIRectInfoSet() {
+  MakeStartRecords();
+  SetStartValues();
+}
 
 UIRectInfo& UIRectInfoSet::Get(const std::string& name) { return m_records[name]; }
 
@@ -247,15 +251,23 @@ UIRectInfo* UIRectInfoSet::Find(const std::string& name) {
 }
 
 void UIRectInfoSet::Reset() {
-  // Values are cleared in place: windows may hold record addresses.
+  // Values are cleared in place: windows may hold record addresses. The records made at the start
+  // are never removed, so they need not be made again.
   for (auto& [name, record] : m_records) record = UIRectInfo{};
   SetStartValues();
 }
 
-void UIRectInfoSet::SetStartValues() {
-  for (const ValueRow& row : ValueRows()) ForEachValue(row, [&](const std::string&, Field) { (void)Get(row.name); });
+void UIRectInfoSet::MakeStartRecords() {
+  for (const ValueRow& row : ValueRows()) {
+    const auto suffixes = Suffixes(row.suffixes);
+    if (std::any_of(suffixes.begin(), suffixes.end(), [](std::string_view s) { return FieldOf(s) != nullptr; }))
+      (void)Get(row.name);
+  }
   for (const ValueRow& row : UnsavedRows()) (void)Get(row.name);
   for (int n = 0; n < kItemStoreSubWindows; ++n) (void)Get(ItemStoreSubRecordName(n));
+}
+
+void UIRectInfoSet::SetStartValues() {
   Get("M_CHATWNDSTATUS").value = 1;
   Get("M_CHATWNDHEIGHT").value = 98;
   Get("M_CHATWNDSHOW").value = 1;

@@ -71,6 +71,8 @@ class UIRectInfoSet {
   const std::map<std::string, UIRectInfo>& Records() const { return m_records; }
 
  private:
+  // The records every set holds, at their cleared values.
+  void MakeStartRecords();
   void SetStartValues();
   std::map<std::string, UIRectInfo> m_records;
 };

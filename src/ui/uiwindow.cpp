@@ -30,8 +30,11 @@ UIWindow::~UIWindow() {
 }
 
 void UIWindow::CreateSurface(int width, int height) {
-  delete m_dc;
-  m_dc = CreateDCBitmap(width, height);
+  if (m_dc) {
+    m_dc->Renew(width, height);
+  } else {
+    m_dc = CreateDCBitmap(width, height);
+  }
   m_w = width;
   m_h = height;
 }

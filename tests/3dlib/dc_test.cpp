@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "3dlib/texture.h"
@@ -231,6 +232,61 @@ TEST_F(CanvasTest, ResizeGrowsOnly) {
   bitmap.Resize(20, 5);
   EXPECT_EQ(bitmap.GetWidth(), 20u);
   EXPECT_EQ(bitmap.GetPixel(3, 3), 0u);
+}
+
+// A renewed canvas is the canvas CreateDCBitmap makes of that size, whatever was done to it: the
+// clip lifted, the alpha flag off, magenta all over and all of it due for upload, into new tiles.
+// Its storage stays when large enough; storage far larger than the new size is let go.
+struct RenewCase {
+  int width;
+  int height;
+  bool sameStorage;
+};
+class CanvasRenew : public CanvasTest, public ::testing::WithParamInterface<RenewCase> {};
+
+TEST_P(CanvasRenew, IsAFreshCanvasOfTheNewSize) {
+  const RenewCase c = GetParam();
+  std::unique_ptr<CDCBitmap> bitmap(CreateDCBitmap(300, 100));
+  bitmap->Fill(nullptr, 0xFF102030);
+  bitmap->m_alphaFlag = 1;
+  bitmap->Draw(0, 0, 300, 100, 0xFFFFFFFF);
+  const RECT clip{1, 1, 2, 2};
+  bitmap->SetClip(&clip);
+  const uint32_t* before = bitmap->GetPixels();
+  bitmap->Renew(c.width, c.height);
+  const std::unique_ptr<CDCBitmap> fresh(CreateDCBitmap(c.width, c.height));
+  EXPECT_EQ(bitmap->GetPixels() == before, c.sameStorage);
+  ASSERT_EQ(bitmap->GetWidth(), fresh->GetWidth());
+  ASSERT_EQ(bitmap->GetHeight(), fresh->GetHeight());
+  EXPECT_EQ(bitmap->m_alphaFlag, 0);
+  EXPECT_EQ(bitmap->m_changed, fresh->m_changed);
+  EXPECT_TRUE(bitmap->GetTextures().empty());
+  const std::vector<uint32_t> pixels(bitmap->GetPixels(), bitmap->GetPixels() + c.width * c.height);
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p == 0xFFFF00FFu; }));
+  const RECT whole = bitmap->TouchedBox();
+  EXPECT_EQ(whole.right, c.width);
+  EXPECT_EQ(whole.bottom, c.height);
+  // No clip is left: a fill reaches the far corner.
+  bitmap->Fill(nullptr, 0xFF0000FF);
+  EXPECT_EQ(bitmap->GetPixel(c.width - 1, c.height - 1), 0xFFFF0000u);
+  bitmap->Draw(0, 0, c.width, c.height, 0xFFFFFFFF);
+  fresh->Draw(0, 0, c.width, c.height, 0xFFFFFFFF);
+  EXPECT_EQ(bitmap->GetTextures().size(), fresh->GetTextures().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CanvasRenew,
+                         ::testing::Values(RenewCase{300, 100, true}, RenewCase{200, 100, true},
+                                           RenewCase{600, 100, false}, RenewCase{20, 10, false}));
+
+// The storage of a canvas that went is kept for the next: a canvas made in it shows none of what
+// the one before drew.
+TEST_F(CanvasTest, ACanvasMadeAfterAnotherWentIsMagentaAllOver) {
+  for (const auto& [width, height] : {std::pair{640, 200}, std::pair{320, 400}, std::pair{641, 199}}) {
+    std::unique_ptr<CDCBitmap>(CreateDCBitmap(640, 200))->Fill(nullptr, 0xFF102030);
+    const std::unique_ptr<CDCBitmap> next(CreateDCBitmap(width, height));
+    const uint32_t* p = next->GetPixels();
+    EXPECT_TRUE(std::all_of(p, p + width * height, [](uint32_t q) { return q == 0xFFFF00FFu; })) << width;
+  }
 }
 
 TEST_F(CanvasTest, DrawScaledRepeatsAndDropsNearestPixels) {

@@ -2,9 +2,9 @@
 // packet pass on a small world whose actors note their messages, then as the records of a replay
 // straight into the stored-record dispatcher and the snapshot's two restore steps. Every pass ends
 // and every handler stays inside its packet; actors that appear join the world. The world has a flat
-// grid of walkable cells, so that appearing and moving actors are placed and walk, and after each
-// frame of the pass the camera steps, the world steps and its characters are drawn (with vertex fog)
-// on the recording renderer; after the pass and at the end every shown window is drawn too: what the
+// grid of walkable cells, so that appearing and moving actors are placed and walk; after each frame
+// of the pass the camera and the world step, and after the pass and at the end the world's
+// characters are drawn (with vertex fog) on the recording renderer and every shown window too: what the
 // packets put into positions, paths, sizes, the camera, the counts and the gauges reaches the
 // drawing's conversions.
 // The renderer, the grid, the sprites and the starting state of the client context and of the
@@ -175,14 +175,17 @@ CMatrix FuzzCameraViewOf(const CVec3& target) {
   return view;
 }
 
-// One frame of the world: time passes, every object steps, and every character is drawn with the
-// target's sprite in all its layers, then the frame is flushed with vertex fog. The camera follows
-// the last character that appeared, wherever the packets put it; then an eye stands at the first
-// character's own place, looking at the last: characters on that place project onto the eye, the
-// degenerate projection that positions from outside can give.
-void StepAndDrawWorld(CWorld& world, plat::FakeClock& clock) {
+// One frame of the world: time passes and every object steps.
+void StepWorld(CWorld& world, plat::FakeClock& clock) {
   clock.Sleep(120);
   world.Update();
+}
+
+// Every character drawn with the target's sprite in all its layers, then the frame flushed with
+// vertex fog. The camera follows the last character that appeared, wherever the packets put it;
+// then an eye stands at the first character's own place, looking at the last: characters on that
+// place project onto the eye, the degenerate projection that positions from outside can give.
+void DrawWorld(CWorld& world) {
   CFrameRenderer* renderer = FuzzFrameRenderer();
   renderer->SetFogEnable(true);
   const CPc* first = nullptr;
@@ -268,9 +271,9 @@ void UseOpenedWindows() {
 }
 
 // The camera and the world of one frame.
-void StepAndDrawFrame(CGameMode& mode, plat::FakeClock& clock) {
+void StepFrame(CGameMode& mode, plat::FakeClock& clock) {
   if (CView* view = mode.GetView()) view->Update();
-  StepAndDrawWorld(*mode.GetWorld(), clock);
+  StepWorld(*mode.GetWorld(), clock);
 }
 
 // Every shown window, drawn into its surface and onto the frame: what the packets put into the
@@ -468,12 +471,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CGameMode& mode = session.mode;
   CKesConnection* connection = InstanceCKesConnection();
   connection->PrependReceived(static_cast<int>(size - 1), data + 1);
+  // The world steps after each frame of the pass and is drawn once after it: drawn after every
+  // frame it cost more than the packets, and what the packets put into it is there at the end.
   for (int frame = 0; frame < 8 && connection->ReceivedSize() > 0; ++frame) {
     mode.DispatchPackets();
-    StepAndDrawFrame(mode, FuzzGameSession::Clock());
+    StepFrame(mode, FuzzGameSession::Clock());
   }
   connection->ResetQueues();
   if (GamePacketPass.inPass) __builtin_trap();
+  DrawWorld(*mode.GetWorld());
   DrawWindows();
   UseOpenedWindows();
 
@@ -490,7 +496,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RestorePlayerTimer(mode, PacketView(record.data(), record.size()));
     at += take;
   }
-  StepAndDrawFrame(mode, FuzzGameSession::Clock());
+  StepFrame(mode, FuzzGameSession::Clock());
+  DrawWorld(*mode.GetWorld());
   DrawWindows();
   WritePictures();
   return 0;
