@@ -46,6 +46,13 @@ constexpr int kReporterEscPresses = 3;
 
 std::string ReporterWindowTrace(int id, const char* what) { return "game: window " + std::to_string(id) + " " + what; }
 
+// The ink of the reporter's rows (the check box and the name, dark on the see-through panel): the
+// figures walking behind the panel show through it washed out, lighter than this.
+bool ReporterRowInk(uint32_t p) {
+  constexpr uint32_t kInkBelow = 90;
+  return ((p >> 16) & 0xFFu) < kInkBelow && ((p >> 8) & 0xFFu) < kInkBelow && (p & 0xFFu) < kInkBelow;
+}
+
 // The feet of the player as the client last traced him ("game: player drawn at L T R B").
 bool ReporterPlayerFeet(const std::string& log, int& x, int& y) {
   const std::string key = "kestrune: game: player drawn at ";
@@ -142,8 +149,9 @@ std::string LoginWalk::ReportsAMacroSuspect() {
   }
   if (!rowShown) return "the area listed no Wanderer in the reporter" + Context();
   // The reporter lets the world show through (the pond's sparks never hold still): the screen is
-  // the listed row's, and holds still when that row does.
+  // the listed row's, and holds still when that row's ink does.
   ScreenFocus row;
+  row.counts = ReporterRowInk;
   row.watched = [box = MovingBox{x + kReporterRowLeft, y + kReporterRowTop, x + kReporterRowLeft + kReporterRowW,
                                  y + kReporterRowTop + kReporterRowH}](const std::string&) {
     return std::optional<MovingBox>(box);
