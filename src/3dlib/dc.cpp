@@ -161,7 +161,7 @@ Texel ReadTexel(int kind, uint32_t t) {
 
 }  // namespace
 
-CDCBitmap::CDCBitmap(int width, int height) { CreateDib(width, height); }
+CDCBitmap::CDCBitmap(int width, int height, uint32_t pixel) { CreateDib(width, height, pixel); }
 
 bool CDCBitmap::CutToCanvas(RECT& box) const {
   box = {std::max<LONG>(box.left, 0), std::max<LONG>(box.top, 0), std::min<LONG>(box.right, static_cast<LONG>(m_width)),
@@ -245,7 +245,7 @@ void CDCBitmap::SetClips(const DirtyBoxes& boxes) {
 
 CDCBitmap::~CDCBitmap() { KeptPixels::Instance().Give(std::move(m_pixels)); }
 
-void CDCBitmap::CreateDib(int width, int height) {
+void CDCBitmap::CreateDib(int width, int height, uint32_t pixel) {
   m_width = static_cast<uint32_t>(std::max(width, 0));
   m_height = static_cast<uint32_t>(std::max(height, 0));
   m_changed = 1;
@@ -259,7 +259,7 @@ void CDCBitmap::CreateDib(int width, int height) {
       KeptPixels::Instance().Give(std::move(m_pixels));
       m_pixels = KeptPixels::Instance().Take(count);
     }
-    m_pixels.assign(count, 0);
+    m_pixels.assign(count, pixel);
   }
   m_dc.SetTarget(GetPixels(), static_cast<int32_t>(m_width), static_cast<int32_t>(m_height),
                  static_cast<int32_t>(m_width));
@@ -274,8 +274,7 @@ void CDCBitmap::Renew(int width, int height) {
   // Storage far larger than the new size goes back, rather than stay held by a window made small.
   const size_t needed = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
   if (m_pixels.capacity() / 2 > needed) KeptPixels::Instance().Give(std::move(m_pixels));
-  CreateDib(width, height);
-  Fill(nullptr, kMagenta);
+  CreateDib(width, height, kMagenta);
 }
 
 bool CDCBitmap::Resize(int width, int height) {
@@ -680,7 +679,6 @@ void CDCBitmap::CopyFrom(int dstX, int dstY, int srcX, int srcY, int w, int h, c
 }
 
 CDCBitmap* CreateDCBitmap(int width, int height) {
-  auto* bitmap = new CDCBitmap(width, height);
-  bitmap->Fill(nullptr, kMagenta);
-  return bitmap;
+  // Made magenta at once: zeroed then filled, a new canvas was written twice.
+  return new CDCBitmap(width, height, kMagenta);
 }

@@ -53,7 +53,8 @@ class CDC {
 
 class CDCBitmap : public CDC {
  public:
-  CDCBitmap(int width, int height);
+  // pixel: the colour (0xAARRGGBB) every pixel starts as.
+  CDCBitmap(int width, int height, uint32_t pixel = 0);
   ~CDCBitmap() override;
 
   bool Resize(int width, int height) override;
@@ -75,7 +76,8 @@ class CDCBitmap : public CDC {
                          bool mirror, int x, int y, int u, int v) override;
   void Brighten(int x, int y, int w, int h, int delta) override;
 
-  void CreateDib(int width, int height);
+  // The pixel storage made of that size, every pixel the colour given (0xAARRGGBB), written once.
+  void CreateDib(int width, int height, uint32_t pixel = 0);
   // The canvas as CreateDCBitmap makes one of that size, in the pixel storage it has when that is
   // large enough: a window resized often (the chat's levels) makes no new canvas each time.
   void Renew(int width, int height);

@@ -279,13 +279,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CanvasRenew,
                                            RenewCase{600, 100, false}, RenewCase{20, 10, false}));
 
 // The storage of a canvas that went is kept for the next: a canvas made in it shows none of what
-// the one before drew.
-TEST_F(CanvasTest, ACanvasMadeAfterAnotherWentIsMagentaAllOver) {
+// the one before drew, only its own first colour (magenta for a window's, else the one asked).
+TEST_F(CanvasTest, ACanvasMadeAfterAnotherWentIsItsFirstColourAllOver) {
   for (const auto& [width, height] : {std::pair{640, 200}, std::pair{320, 400}, std::pair{641, 199}}) {
     std::unique_ptr<CDCBitmap>(CreateDCBitmap(640, 200))->Fill(nullptr, 0xFF102030);
     const std::unique_ptr<CDCBitmap> next(CreateDCBitmap(width, height));
     const uint32_t* p = next->GetPixels();
     EXPECT_TRUE(std::all_of(p, p + width * height, [](uint32_t q) { return q == 0xFFFF00FFu; })) << width;
+    for (const uint32_t first : {0u, 0x80C0FFEEu}) {
+      std::unique_ptr<CDCBitmap>(CreateDCBitmap(640, 200))->Fill(nullptr, 0xFF102030);
+      const CDCBitmap plain(width, height, first);
+      const uint32_t* q = plain.GetPixels();
+      EXPECT_TRUE(std::all_of(q, q + width * height, [first](uint32_t r) { return r == first; })) << width;
+      EXPECT_EQ(plain.TouchedBox().right, width);
+      EXPECT_EQ(plain.TouchedBox().bottom, height);
+    }
   }
 }
 

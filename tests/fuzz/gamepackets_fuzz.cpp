@@ -465,9 +465,12 @@ void WritePictures() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > (1u << 20)) return 0;
-  FuzzGameSession session(data[0]);
   // The package dump writes files below the client's folder: the scratch folder, a fresh count.
+  // The whole input runs there, its set-up and its end too: the file look-ups keep the listing of
+  // "." and, were the folder another in part of the input, would list both anew every input (what
+  // they kept going at the next input's start, which made libFuzzer run inputs again for leaks).
   InFuzzScratchFolder scratch;
+  FuzzGameSession session(data[0]);
   CGameMode& mode = session.mode;
   CKesConnection* connection = InstanceCKesConnection();
   connection->PrependReceived(static_cast<int>(size - 1), data + 1);
