@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "3dlib/fontcache.h"
@@ -209,13 +210,20 @@ TEST_F(ChatHisBoxes, NarrowingWithRewrapWrapsEveryStoredLineAndMakesTheButtonsAg
   box->AppendLine(std::string(60, 'p').c_str(), 6, "Ann");
   box->AddLineEx(std::string(60, 'p').c_str(), 6, "Ann");
   ASSERT_EQ(ButtonCount(), 3) << testing::PrintToString(box->GetRows());
-  const std::vector<UITextButton*> old = box->m_itemLinkButtons[0];
+  // Where the first line's buttons stood: the buttons made again stand where the narrow rows put
+  // them (their addresses tell nothing, the allocator may hand the old ones out again).
+  const auto places = [&] {
+    std::vector<std::pair<int32_t, int>> at;
+    for (const UITextButton* button : box->m_itemLinkButtons[0]) at.emplace_back(button->m_row, button->GetX());
+    return at;
+  };
+  const auto old = places();
   const int wideRows = box->GetRowCount();
 
   box->ResizeKeepBottom(Width(Link(1201)) + UIChatHisBox::kWrapMargin + 4, 140, true);
   EXPECT_GT(box->GetRowCount(), wideRows);
   ASSERT_EQ(ButtonCount(), 3);
-  EXPECT_NE(box->m_itemLinkButtons[0], old);
+  EXPECT_NE(places(), old);
   for (const auto& group : box->m_itemLinkButtons)
     EXPECT_EQ(box->GetRows()[group[0]->m_row].rfind("<Knife>", 0), 0u) << testing::PrintToString(box->GetRows());
   EXPECT_EQ(box->m_rowColors.size(), static_cast<size_t>(box->GetRowCount()));
