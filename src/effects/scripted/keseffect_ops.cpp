@@ -116,7 +116,5 @@ void CKesEffect::SpinMaster(float increment) const {
 }
 
 bool CKesEffect::CallBuilderTimes(int32_t n, const char* name, const BuilderArgs& args) {
-  bool going = true;
-  for (int32_t i = 0; i < n; ++i) going = CallBuilder(*this, name, args) && going;
-  return going;
+  return ::CallBuilderTimes(*this, n, name, args);
 }

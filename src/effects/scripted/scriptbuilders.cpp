@@ -73,3 +73,14 @@ bool CallBuilder(CKesEffect& effect, const char* name, const BuilderArgs& args) 
   }
   return LaterBuilder(effect.GetEffectId(), name, args);
 }
+
+bool CallBuilderTimes(CKesEffect& effect, int32_t n, const char* name, const BuilderArgs& args) {
+  // A row calls one builder many times an update: its name is looked up once for all of them.
+  const ScriptBuilder builder = RegisteredScriptBuilders().Find(FindScriptBuilderIndex(name));
+  bool going = true;
+  for (int32_t i = 0; i < n; ++i) {
+    if (g_builderCallWatcher) g_builderCallWatcher(effect.GetEffectId(), name, args);
+    going = (builder ? builder(effect, args) : LaterBuilder(effect.GetEffectId(), name, args)) && going;
+  }
+  return going;
+}

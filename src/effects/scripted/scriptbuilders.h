@@ -68,6 +68,8 @@ bool LaterBuilder(int32_t id, const char* name, const BuilderArgs& args);
 // Runs the named builder, or LaterBuilder for one not registered: for scripts that call a builder
 // beside their own steps.
 bool CallBuilder(CKesEffect& effect, const char* name, const BuilderArgs& args);
+// CallBuilder n times over, every call made even after one has ended the effect.
+bool CallBuilderTimes(CKesEffect& effect, int32_t n, const char* name, const BuilderArgs& args);
 // Sees every call CallBuilder makes, built builder or not, before it runs (a table's calls are
 // watched with it whether their builders have landed or not); null for none.
 using BuilderCallWatcher = void (*)(int32_t id, const char* name, const BuilderArgs& args);

@@ -126,4 +126,27 @@ TEST_F(KesOpsTest, RepeatedBuilderCallsRunInARow) {
   EXPECT_EQ(effect->GetPrimList().size(), 3u);
 }
 
+int32_t g_watchedCalls = 0;
+void CountCall(int32_t, const char*, const BuilderArgs&) { ++g_watchedCalls; }
+
+// The name is looked up once for the run, yet every call is still watched, and a name no file
+// registers still reaches its stand-in at each call.
+TEST_F(KesOpsTest, RepeatedBuilderCallsAreEachWatchedAndRecorded) {
+  BuilderCalls().Reset();
+  g_watchedCalls = 0;
+  SetBuilderCallWatcher(CountCall);
+  BuilderArgs args;
+  args.count = 2;
+  args.arg[0] = {BuilderArgKind::kFloat, 1, 1.0f, nullptr};
+  args.arg[1] = {BuilderArgKind::kInt, 30, 30.0f, nullptr};
+  EXPECT_TRUE(effect->CallBuilderTimes(4, "ScriptForId219", args));
+  EXPECT_TRUE(effect->CallBuilderTimes(5, "NoSuchBuilder", args));
+  SetBuilderCallWatcher(nullptr);
+  EXPECT_EQ(g_watchedCalls, 9);
+  EXPECT_EQ(effect->GetPrimList().size(), 4u);
+  ASSERT_EQ(BuilderCalls().calls.size(), 5u);
+  for (const BuilderCallLog::Call& call : BuilderCalls().calls) EXPECT_EQ(call.name, "NoSuchBuilder");
+  BuilderCalls().Reset();
+}
+
 }  // namespace
