@@ -29,7 +29,7 @@ inline constexpr float kFlareMaxAlpha = 254.0f;
 
 // One flare: what the launch writes, then what each step changes. Positions are screen pixels.
 struct ScreenFlare {
-  CVec3 pos;        // before the first step, the effect's place (as a primitive's Init leaves it)
+  CVec3 pos;        // the effect's place until the first step, which puts it on the screen
   CVec3 relPos;     // from the anchor
   CVec3 offset;     // the drift so far
   float angle = 0;  // the drift's heading
@@ -38,7 +38,7 @@ struct ScreenFlare {
   float width = 0, widthSpeed = 0;
   float height = 0, heightSpeed = 0, heightAccel = 0;
   float alpha = kFlareMaxAlpha, alphaSpeed = 0;
-  uint32_t argb = 0xFFFFFFFF;  // drawn with this until the first step
+  uint32_t argb = 0xFFFFFFFF;  // set by each step; a flare not stepped yet is not drawn
   int32_t frame = 0;
   int32_t duration = 100;
   int32_t fadeOutFrame = -1;
