@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/lebytes.h"
+#include "core/taggedrecord.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ constexpr size_t kChunkPartyTextBuffer = 260;
 constexpr size_t kHeaderBytes = 6;
 
 void AppendRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, size_t length) {
-  LEWriter writer(out);
-  writer.U16(tag);
-  writer.U32(static_cast<uint32_t>(length));
-  if (length) writer.Bytes(data, length);
+  AppendTaggedRecord(out, tag, data, static_cast<uint32_t>(length));
 }
 
 template <class T>

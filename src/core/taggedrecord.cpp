@@ -5,13 +5,23 @@
 std::vector<uint8_t>& MakeTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length) {
   out.clear();
   out.reserve(6 + static_cast<size_t>(length));
+  AppendTaggedRecord(out, tag, data, length);
+  return out;
+}
+
+void AppendTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length) {
   LEWriter writer(out);
   writer.U16(tag);
   writer.U32(length);
   // A record always holds the length it states: no data pointer gives zero bytes.
   if (data) writer.Bytes(data, length);
   else writer.Zeros(length);
-  return out;
+}
+
+void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
+  uint8_t bytes[4];
+  StoreLE32(bytes, value);
+  AppendTaggedRecord(out, tag, bytes, sizeof bytes);
 }
 
 std::vector<uint8_t>& BuildTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const std::vector<uint8_t>& source) {

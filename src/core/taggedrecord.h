@@ -10,6 +10,11 @@
 // length is 0). Returns out, which the caller appends to its own run.
 std::vector<uint8_t>& MakeTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length);
 
+// Appends one record to the end of out, written in place (the same bytes as MakeTaggedRecord).
+void AppendTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length);
+// A record holding one little-endian u32.
+void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value);
+
 // The same record made from the whole contents of source (element records nested in a chunk).
 std::vector<uint8_t>& BuildTaggedRecord(std::vector<uint8_t>& out, uint16_t tag, const std::vector<uint8_t>& source);
 

@@ -11,18 +11,6 @@
 
 namespace {
 
-void Append(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length) {
-  std::vector<uint8_t> record;
-  MakeTaggedRecord(record, tag, data, length);
-  out.insert(out.end(), record.begin(), record.end());
-}
-
-void AppendU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
-  uint8_t bytes[4];
-  StoreLE32(bytes, value);
-  Append(out, tag, bytes, 4);
-}
-
 // Replaces the first bytes of a little-endian field by at most its width of payload: a short
 // record changes the low bytes only, a long one no more than the field.
 template <class T>
@@ -47,28 +35,28 @@ void OverlayField(T& field, const uint8_t* payload, size_t available) {
 std::vector<uint8_t> CItemRecord::ToTaggedRecords() const {
   std::vector<uint8_t> out;
   out.reserve(172 + m_name.size());
-  Append(out, kTagBegin, nullptr, 0);
-  AppendU32(out, kTagType, static_cast<uint32_t>(m_type));
-  AppendU32(out, kTagWearLocation, m_wearLocation);
-  AppendU32(out, kTagIndex, static_cast<uint32_t>(m_index));
-  AppendU32(out, kTagWearState, m_wearState);
-  AppendU32(out, kTagCount, static_cast<uint32_t>(m_count));
-  AppendU32(out, kTagPrice, static_cast<uint32_t>(m_price));
-  AppendU32(out, kTagPrice2, static_cast<uint32_t>(m_price2));
+  AppendTaggedRecord(out, kTagBegin, nullptr, 0);
+  AppendTaggedU32(out, kTagType, static_cast<uint32_t>(m_type));
+  AppendTaggedU32(out, kTagWearLocation, m_wearLocation);
+  AppendTaggedU32(out, kTagIndex, static_cast<uint32_t>(m_index));
+  AppendTaggedU32(out, kTagWearState, m_wearState);
+  AppendTaggedU32(out, kTagCount, static_cast<uint32_t>(m_count));
+  AppendTaggedU32(out, kTagPrice, static_cast<uint32_t>(m_price));
+  AppendTaggedU32(out, kTagPrice2, static_cast<uint32_t>(m_price2));
   uint8_t cards[16];
   for (int i = 0; i < kCardSlots; ++i) StoreLE32(cards + 4 * i, static_cast<uint32_t>(m_cards[i]));
-  Append(out, kTagCards, cards, sizeof(cards));
-  AppendU32(out, kTagItemNumber, static_cast<uint32_t>(GetItemNumber()));
-  Append(out, kTagName, m_name.data(), static_cast<uint32_t>(m_name.size()));
-  Append(out, kTagIdentified, &m_isIdentified, 1);
-  Append(out, kTagDamaged, &m_isDamaged, 1);
-  AppendU32(out, kTagRefine, static_cast<uint32_t>(m_refine));
+  AppendTaggedRecord(out, kTagCards, cards, sizeof(cards));
+  AppendTaggedU32(out, kTagItemNumber, static_cast<uint32_t>(GetItemNumber()));
+  AppendTaggedRecord(out, kTagName, m_name.data(), static_cast<uint32_t>(m_name.size()));
+  AppendTaggedRecord(out, kTagIdentified, &m_isIdentified, 1);
+  AppendTaggedRecord(out, kTagDamaged, &m_isDamaged, 1);
+  AppendTaggedU32(out, kTagRefine, static_cast<uint32_t>(m_refine));
   uint8_t word[2];
   StoreLE16(word, m_equipWordA);
-  Append(out, kTagEquipWordA, word, 2);
-  AppendU32(out, kTagExpireTime, m_expireTime);
-  AppendU32(out, kTagEquipWordB, static_cast<uint32_t>(m_equipWordB));
-  Append(out, kTagEnd, nullptr, 0);
+  AppendTaggedRecord(out, kTagEquipWordA, word, 2);
+  AppendTaggedU32(out, kTagExpireTime, m_expireTime);
+  AppendTaggedU32(out, kTagEquipWordB, static_cast<uint32_t>(m_equipWordB));
+  AppendTaggedRecord(out, kTagEnd, nullptr, 0);
   return out;
 }
 

@@ -39,18 +39,10 @@ constexpr uint16_t kTagDocked = 8023;
 // The path's first and last cells, four i32.
 constexpr size_t kPathEndsSize = 16;
 
-void AppendNaviRecord(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length) {
-  std::vector<uint8_t> record;
-  MakeTaggedRecord(record, tag, data, length);
-  out.insert(out.end(), record.begin(), record.end());
-}
-
-void AppendNaviByte(std::vector<uint8_t>& out, uint16_t tag, uint8_t value) { AppendNaviRecord(out, tag, &value, 1); }
+void AppendNaviByte(std::vector<uint8_t>& out, uint16_t tag, uint8_t value) { AppendTaggedRecord(out, tag, &value, 1); }
 
 void AppendNaviInt(std::vector<uint8_t>& out, uint16_t tag, int32_t value) {
-  uint8_t bytes[4];
-  StoreLE32(bytes, static_cast<uint32_t>(value));
-  AppendNaviRecord(out, tag, bytes, sizeof bytes);
+  AppendTaggedU32(out, tag, static_cast<uint32_t>(value));
 }
 
 bool NamesAMap(int32_t kind) { return kind == navikind::kMapCell || kind == navikind::kWholeMap; }
@@ -71,7 +63,7 @@ void AppendNaviTarget(std::vector<uint8_t>& out, uint16_t tag, const CNaviTarget
   } else if (object && NamesAnObject(target.kind)) {
     CNaviMgr::WriteObjectRecord(bytes, *object);
   }
-  AppendNaviRecord(out, tag, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  AppendTaggedRecord(out, tag, bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
 void AppendNaviPathEnds(std::vector<uint8_t>& out, const CCellPath& path) {
@@ -81,7 +73,7 @@ void AppendNaviPathEnds(std::vector<uint8_t>& out, const CCellPath& path) {
   uint8_t bytes[kPathEndsSize];
   const int32_t cells[] = {first.x, first.y, last.x, last.y};
   for (size_t i = 0; i < 4; ++i) StoreLE32(bytes + 4 * i, static_cast<uint32_t>(cells[i]));
-  AppendNaviRecord(out, kTagPathEnds, bytes, sizeof bytes);
+  AppendTaggedRecord(out, kTagPathEnds, bytes, sizeof bytes);
 }
 
 bool ReadNaviByte(std::span<const uint8_t> payload, uint8_t& value) {
@@ -127,13 +119,13 @@ uint8_t* ByteFieldOfTag(NaviRouteState& route, uint16_t tag) {
 std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
   std::vector<uint8_t> out;
   const NaviRouteState& r = m_route;
-  AppendNaviRecord(out, kTagOpen, nullptr, 0);
+  AppendTaggedRecord(out, kTagOpen, nullptr, 0);
   for (uint16_t i = 0; i < 3; ++i) AppendNaviByte(out, static_cast<uint16_t>(kTagOptionFirst + i), r.options[i] & 1);
   AppendNaviInt(out, kTagWarpSelector, r.warpSelector);
   for (const CNavi_Link* leg : m_legs) {
     std::vector<uint8_t> link;
     WriteLinkRecord(link, *leg);
-    AppendNaviRecord(out, kTagRouteLeg, link.data(), static_cast<uint32_t>(link.size()));
+    AppendTaggedRecord(out, kTagRouteLeg, link.data(), static_cast<uint32_t>(link.size()));
   }
   AppendNaviInt(out, kTagReservedA, -1);
   AppendNaviInt(out, kTagReservedB, -1);
@@ -148,13 +140,13 @@ std::vector<uint8_t> CNaviMgr::BuildSnapshot() const {
   AppendNaviByte(out, kTagDocked, r.docked);
   AppendNaviInt(out, kTagGuidanceState, r.guidanceState);
   if (!r.searchText.empty()) {
-    AppendNaviRecord(out, kTagSearchText, r.searchText.data(), static_cast<uint32_t>(r.searchText.size()));
+    AppendTaggedRecord(out, kTagSearchText, r.searchText.data(), static_cast<uint32_t>(r.searchText.size()));
   }
   for (const CNaviTargetRecord& target : r.targets) AppendNaviTarget(out, kTagTargetListEntry, target);
   AppendNaviTarget(out, kTagActiveTarget, r.activeTarget);
   AppendNaviTarget(out, kTagRequestTarget, r.requestTarget);
   AppendNaviPathEnds(out, m_cellPath);
-  AppendNaviRecord(out, kTagEnd, nullptr, 0);
+  AppendTaggedRecord(out, kTagEnd, nullptr, 0);
   return out;
 }
 

@@ -31,11 +31,8 @@ void AddStateText(UIStateRecords& records, uint16_t tag, const std::string& text
 
 std::vector<uint8_t> JoinStateRecords(const UIStateRecords& records) {
   std::vector<uint8_t> out;
-  std::vector<uint8_t> one;
-  for (const UIStateRecord& r : records) {
-    MakeTaggedRecord(one, r.tag, r.bytes.data(), static_cast<uint32_t>(r.bytes.size()));
-    out.insert(out.end(), one.begin(), one.end());
-  }
+  for (const UIStateRecord& r : records)
+    AppendTaggedRecord(out, r.tag, r.bytes.data(), static_cast<uint32_t>(r.bytes.size()));
   return out;
 }
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-void Append(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t length) {
-  std::vector<uint8_t> record;
-  MakeTaggedRecord(record, tag, data, length);
-  out.insert(out.end(), record.begin(), record.end());
-}
-
 std::span<const uint8_t> BytesOf(const uint8_t* data, size_t size) { return {data, data ? size : 0}; }
 
 // The manager's own blocks answer the bytes consumed, 0 for a block that does not start there.
@@ -26,31 +20,32 @@ void UIWindowMgr::RecordWindowOpen(int id) { uirecord::RecordWindowOpen(id); }
 
 std::vector<uint8_t> UIWindowMgr::CollectManagerState() const {
   std::vector<uint8_t> out;
-  Append(out, kStateTagManagerBegin, nullptr, 0);
+  AppendTaggedRecord(out, kStateTagManagerBegin, nullptr, 0);
   uint8_t value[4];
   StoreLE32(value, static_cast<uint32_t>(m_savedStateValue));
-  Append(out, kStateTagManagerValue, value, 4);
-  Append(out, kStateTagManagerEnd, nullptr, 0);
+  AppendTaggedRecord(out, kStateTagManagerValue, value, 4);
+  AppendTaggedRecord(out, kStateTagManagerEnd, nullptr, 0);
   return out;
 }
 
 std::vector<uint8_t> UIWindowMgr::CollectWindowStates() {
   std::vector<uint8_t> out;
-  Append(out, kStateTagWindowsBegin, nullptr, 0);
+  AppendTaggedRecord(out, kStateTagWindowsBegin, nullptr, 0);
   for (UIWindow* w : m_windows) {
     const int32_t id = w->GetId();
     if (id < 0 || id > kActionTableIds - 1 || !IsActionAllowed(kActionRecordState, id)) continue;
     const std::vector<uint8_t> body = JoinStateRecords(w->GetStateRecords());
-    Append(out, static_cast<uint16_t>(kStateTagWindowFirst + id), body.data(), static_cast<uint32_t>(body.size()));
+    AppendTaggedRecord(out, static_cast<uint16_t>(kStateTagWindowFirst + id), body.data(),
+                       static_cast<uint32_t>(body.size()));
   }
-  Append(out, kStateTagWindowsEnd, nullptr, 0);
+  AppendTaggedRecord(out, kStateTagWindowsEnd, nullptr, 0);
   return out;
 }
 
 std::vector<uint8_t> UIWindowMgr::MakeEmptyStateBlock() {
   std::vector<uint8_t> out;
-  Append(out, kStateTagEmptyBegin, nullptr, 0);
-  Append(out, kStateTagEmptyEnd, nullptr, 0);
+  AppendTaggedRecord(out, kStateTagEmptyBegin, nullptr, 0);
+  AppendTaggedRecord(out, kStateTagEmptyEnd, nullptr, 0);
   return out;
 }
 

@@ -29,9 +29,7 @@ using Bytes = std::vector<uint8_t>;
 
 // Appends one record to the chunk.
 void PutChunkRecord(Bytes& chunk, uint16_t tag, const Bytes& payload) {
-  Bytes record;
-  MakeTaggedRecord(record, tag, payload.data(), static_cast<uint32_t>(payload.size()));
-  chunk.insert(chunk.end(), record.begin(), record.end());
+  AppendTaggedRecord(chunk, tag, payload.data(), static_cast<uint32_t>(payload.size()));
 }
 
 void OpenChunk(Bytes& chunk, uint16_t openTag) { PutChunkRecord(chunk, openTag, {}); }

@@ -30,9 +30,7 @@ constexpr uint16_t kStandingImageFixed = 84;
 constexpr size_t kShopTitleBytes = 80;
 
 void PutActorRecord(Bytes& chunk, uint16_t tag, const Bytes& payload) {
-  Bytes record;
-  MakeTaggedRecord(record, tag, payload.data(), static_cast<uint32_t>(payload.size()));
-  chunk.insert(chunk.end(), record.begin(), record.end());
+  AppendTaggedRecord(chunk, tag, payload.data(), static_cast<uint32_t>(payload.size()));
 }
 
 // A cell of a path point: 0 and sub-cell 0 at or below 0, else the rounded cell and the
