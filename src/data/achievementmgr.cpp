@@ -9,16 +9,15 @@ CAchievementMgr::CAchievementMgr() { m_created = 1; }
 CAchievementMgr::~CAchievementMgr() = default;
 
 bool CAchievementMgr::LoadFile() {
-  CTableScript script("CAchievementMgr");
-  if (!script.IsOpen()) return false;
-  script.Register("InsertAchieveInfo", InsertAchieveInfo, this);
-  script.Register("InsertAchieveResource", InsertAchieveResource, this);
-  script.Register("InsertAchieveRewardItem", InsertAchieveRewardItem, this);
-  script.Register("InsertAchieveRewardTitle", InsertAchieveRewardTitle, this);
-  script.Register("InsertAchieveRewardBuff", InsertAchieveRewardBuff, this);
-  script.Register("InsertAchieveUIType", InsertAchieveUIType, this);
-  script.Register("SetAchieveIDByTab", SetAchieveIDByTab, this);
-  return script.RunFileAndMain(kScriptName, CTableScript::kErrorColon);
+  return RunTableScript("CAchievementMgr", kScriptName,
+                        {{"InsertAchieveInfo", InsertAchieveInfo},
+                         {"InsertAchieveResource", InsertAchieveResource},
+                         {"InsertAchieveRewardItem", InsertAchieveRewardItem},
+                         {"InsertAchieveRewardTitle", InsertAchieveRewardTitle},
+                         {"InsertAchieveRewardBuff", InsertAchieveRewardBuff},
+                         {"InsertAchieveUIType", InsertAchieveUIType},
+                         {"SetAchieveIDByTab", SetAchieveIDByTab}},
+                        this, CTableScript::kErrorColon);
 }
 
 // ---- Building ----

@@ -8,11 +8,8 @@ CChampionMonsterMgr::CChampionMonsterMgr() { m_created = 1; }
 CChampionMonsterMgr::~CChampionMonsterMgr() = default;
 
 bool CChampionMonsterMgr::Load() {
-  CTableScript script("ChampionMonsterMgr");
-  if (!script.IsOpen()) return false;
-  script.Register("AddItem", AddItemRow, this);
-  script.Register("AddEffect", AddEffectRow, this);
-  return script.RunFileAndMain(kScriptName, CTableScript::kErrorFound);
+  return RunTableScript("ChampionMonsterMgr", kScriptName, {{"AddItem", AddItemRow}, {"AddEffect", AddEffectRow}},
+                        this);
 }
 
 void CChampionMonsterMgr::AddItem(int32_t monsterId, float size) { m_monsters.try_emplace(monsterId, size); }

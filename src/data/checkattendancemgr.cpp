@@ -8,11 +8,10 @@ CCheckAttendanceMgr::CCheckAttendanceMgr() { m_created = 1; }
 CCheckAttendanceMgr::~CCheckAttendanceMgr() = default;
 
 bool CCheckAttendanceMgr::LoadFile() {
-  CTableScript script("CCheckAttendanceMgr");
-  if (!script.IsOpen()) return false;
-  script.Register("InsertCheckAttendanceConfig", InsertCheckAttendanceConfig, this);
-  script.Register("InsertCheckAttendanceReward", InsertCheckAttendanceReward, this);
-  return script.RunFileAndMain(kScriptName, CTableScript::kErrorColon);
+  return RunTableScript("CCheckAttendanceMgr", kScriptName,
+                        {{"InsertCheckAttendanceConfig", InsertCheckAttendanceConfig},
+                         {"InsertCheckAttendanceReward", InsertCheckAttendanceReward}},
+                        this, CTableScript::kErrorColon);
 }
 
 std::pair<int32_t, int32_t> CCheckAttendanceMgr::GetReward(int32_t day) const {

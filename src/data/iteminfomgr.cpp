@@ -67,14 +67,13 @@ void CItemInfoMgr::DestroyInstance() { CSingleton<CItemInfoMgr>::DestroyInstance
 CItemInfoMgr* InstanceCItemInfoMgr() { return CSingleton<CItemInfoMgr>::GetInstance(); }
 
 bool CItemInfoMgr::Load() {
-  CTableScript script("CItemInfoMgr");
-  if (!script.IsOpen()) return false;
-  script.Register("AddItem", AddItem, this);
-  script.Register("AddItemUnidentifiedDesc", AddDescriptionLine<&CItemInfoMgr::AddUnidentifiedDesc>, this);
-  script.Register("AddItemIdentifiedDesc", AddDescriptionLine<&CItemInfoMgr::AddIdentifiedDesc>, this);
-  script.Register("AddItemEffectInfo", AddItemEffectInfo, this);
-  script.Register("AddItemIsCostume", AddItemIsCostume, this);
-  return script.RunFile(kScriptName) && script.RunMain();
+  return RunTableScript("CItemInfoMgr", kScriptName,
+                        {{"AddItem", AddItem},
+                         {"AddItemUnidentifiedDesc", AddDescriptionLine<&CItemInfoMgr::AddUnidentifiedDesc>},
+                         {"AddItemIdentifiedDesc", AddDescriptionLine<&CItemInfoMgr::AddIdentifiedDesc>},
+                         {"AddItemEffectInfo", AddItemEffectInfo},
+                         {"AddItemIsCostume", AddItemIsCostume}},
+                        this);
 }
 
 int32_t CItemInfoMgr::GetIsCostume(int32_t number) const {

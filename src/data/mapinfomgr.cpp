@@ -22,9 +22,10 @@ bool CMapInfoMgr::Load() {
   m_defaultText = text ? text : "";
   CTableScript script("CMapInfoMgr");
   if (!script.IsOpen()) return false;
-  script.Register("AddMapDisplayName", AddMapDisplayName, this);
-  script.Register("AddMapSignName", AddMapSignName, this);
-  script.Register("AddMapBackgroundBmp", AddMapBackgroundBmp, this);
+  script.Register({{"AddMapDisplayName", AddMapDisplayName},
+                   {"AddMapSignName", AddMapSignName},
+                   {"AddMapBackgroundBmp", AddMapBackgroundBmp}},
+                  this);
   if (!script.RunFile(kScriptName)) return false;
   // main reports through the row functions; a main that answers false has failed (its text is shown),
   // any other answer, none included, is taken as success.

@@ -9,11 +9,10 @@ CPetEvolutionMgr::CPetEvolutionMgr() { m_created = 1; }
 CPetEvolutionMgr::~CPetEvolutionMgr() = default;
 
 bool CPetEvolutionMgr::LoadFile() {
-  CTableScript script("CPetEvolutionMgr");
-  if (!script.IsOpen()) return false;
-  script.Register("InsertEvolutionRecipeLGU", InsertEvolutionRecipeLGU, this);
-  script.Register("InsertPetAutoFeeding", InsertPetAutoFeeding, this);
-  return script.RunFileAndMain(kScriptName, CTableScript::kErrorColon);
+  return RunTableScript(
+      "CPetEvolutionMgr", kScriptName,
+      {{"InsertEvolutionRecipeLGU", InsertEvolutionRecipeLGU}, {"InsertPetAutoFeeding", InsertPetAutoFeeding}}, this,
+      CTableScript::kErrorColon);
 }
 
 TableInsertResult CPetEvolutionMgr::AddRecipe(int32_t eggId, int32_t targetEggId, int32_t materialId, int32_t count) {

@@ -11,12 +11,11 @@ CPrivateAirplaneMgr::CPrivateAirplaneMgr() { m_created = 1; }
 CPrivateAirplaneMgr::~CPrivateAirplaneMgr() = default;
 
 bool CPrivateAirplaneMgr::Load() {
-  CTableScript script("CPrivateAirplaneMgr");
-  if (!script.IsOpen()) return false;
-  script.Register("InsertStartableMap", InsertStartableMap, this);
-  script.Register("InsertEndableMap", InsertEndableMap, this);
-  script.Register("InsertNeedItem", InsertNeedItem, this);
-  return script.RunFileAndMain(kScriptName, CTableScript::kErrorColon);
+  return RunTableScript("CPrivateAirplaneMgr", kScriptName,
+                        {{"InsertStartableMap", InsertStartableMap},
+                         {"InsertEndableMap", InsertEndableMap},
+                         {"InsertNeedItem", InsertNeedItem}},
+                        this, CTableScript::kErrorColon);
 }
 
 int32_t CPrivateAirplaneMgr::GetNeedItemAt(int32_t index) const {

@@ -38,6 +38,14 @@ CTableScript::CTableScript(const char* caption) : m_caption(caption ? caption : 
   if (IsOpen()) OpenDataScriptLibraries(GetState());
 }
 
+bool RunTableScript(const char* caption, const char* fileName, std::initializer_list<CTableScript::RowFunction> rows,
+                    void* owner, const char* failurePrefix) {
+  CTableScript script(caption);
+  if (!script.IsOpen()) return false;
+  script.Register(rows, owner);
+  return script.RunFileAndMain(fileName, failurePrefix);
+}
+
 void CTableScript::Register(const char* name, lua_CFunction function, void* owner) {
   if (!IsOpen()) return;
   lua_pushlightuserdata(GetState(), owner);
@@ -45,7 +53,9 @@ void CTableScript::Register(const char* name, lua_CFunction function, void* owne
   lua_setglobal(GetState(), name);
 }
 
-void CTableScript::ShowError(const char* text) const { MessageBoxA(nullptr, text ? text : "", m_caption.c_str(), MB_OK); }
+void CTableScript::ShowError(const char* text) const {
+  MessageBoxA(nullptr, text ? text : "", m_caption.c_str(), MB_OK);
+}
 
 bool CTableScript::RunFile(const char* fileName) {
   if (!IsOpen()) return false;

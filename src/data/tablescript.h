@@ -4,6 +4,7 @@
 // table's row functions as globals, one script file of the client folder, and its "main", which
 // answers a boolean and a text. Failures are shown once, in a box captioned with the manager's
 // class name.
+#include <initializer_list>
 #include <string>
 
 #include "core/lua/luabridge.h"
@@ -27,6 +28,14 @@ class CTableScript {
 
   // A C function as a global; owner is its first upvalue (ScriptOwner reads it back).
   void Register(const char* name, lua_CFunction function, void* owner);
+  struct RowFunction {
+    const char* name;
+    lua_CFunction function;
+  };
+  // The table's row functions, each with the same owner.
+  void Register(std::initializer_list<RowFunction> rows, void* owner) {
+    for (const RowFunction& row : rows) Register(row.name, row.function, owner);
+  }
   // Loads and runs the file; a failure shows the error text.
   bool RunFile(const char* fileName);
   // Calls "main" for (boolean, text): a failed call shows its error, a second result that is not a
@@ -48,6 +57,11 @@ class CTableScript {
   std::string m_caption;
   std::string m_fileName;  // of the last RunFile, for the budget's line
 };
+
+// How most tables load: their script opened under the caption, the row functions registered with
+// owner, the file run and its main asked for (true, text). False on any failure, already shown.
+bool RunTableScript(const char* caption, const char* fileName, std::initializer_list<CTableScript::RowFunction> rows,
+                    void* owner, const char* failurePrefix = CTableScript::kErrorFound);
 
 // Row functions address their arguments from the top of the stack, as the scripts' tables were
 // written for: argument `position` of `count` is at top - (count - position). 0 when that lies

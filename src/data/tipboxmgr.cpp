@@ -19,10 +19,11 @@
 bool CTipBoxMgr::Load() {
   CTableScript script("TipBox");
   if (!script.IsOpen()) return false;
-  script.Register("AddTip", ScriptAddTip, this);
-  script.Register("AddImgcoord", ScriptAddImgcoord, this);
-  script.Register("AddPageEx", ScriptAddPageEx, this);
-  script.Register("AddPage", ScriptAddPage, this);
+  script.Register({{"AddTip", ScriptAddTip},
+                   {"AddImgcoord", ScriptAddImgcoord},
+                   {"AddPageEx", ScriptAddPageEx},
+                   {"AddPage", ScriptAddPage}},
+                  this);
   lua_State* state = script.GetState();
   // The source form first, then the compiled one.
   int status = LoadScriptFile(state, kSourceName);

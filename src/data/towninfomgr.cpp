@@ -21,12 +21,7 @@ CTownInfoMgr::CTownInfoMgr() { m_created = 1; }
 
 CTownInfoMgr::~CTownInfoMgr() = default;
 
-bool CTownInfoMgr::Load() {
-  CTableScript script("CTownInfoMgr");
-  if (!script.IsOpen()) return false;
-  script.Register("AddTownInfo", AddTownInfo, this);
-  return script.RunFileAndMain(kScriptName, CTableScript::kErrorFound);
-}
+bool CTownInfoMgr::Load() { return RunTableScript("CTownInfoMgr", kScriptName, {{"AddTownInfo", AddTownInfo}}, this); }
 
 std::string CTownInfoMgr::IconPathOf(int32_t type) {
   // A type the ten icons do not cover shows no icon rather than reading past them.
