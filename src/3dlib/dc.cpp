@@ -48,6 +48,12 @@ class KeptPixels {
     MarkUsable(pixels, true);
     return pixels;
   }
+  void Release() {
+    const std::lock_guard lock(m_mutex);
+    for (std::vector<uint32_t>& pixels : m_kept) MarkUsable(pixels, true);
+    m_kept.clear();
+    m_bytes = 0;
+  }
   void Give(std::vector<uint32_t> pixels) {
     const size_t bytes = pixels.capacity() * sizeof(uint32_t);
     if (bytes == 0) return;
@@ -264,6 +270,8 @@ void CDCBitmap::CreateDib(int width, int height, uint32_t pixel) {
   m_dc.SetTarget(GetPixels(), static_cast<int32_t>(m_width), static_cast<int32_t>(m_height),
                  static_cast<int32_t>(m_width));
 }
+
+void CDCBitmap::ReleaseKeptStorage() { KeptPixels::Instance().Release(); }
 
 void CDCBitmap::Renew(int width, int height) {
   m_alphaFlag = 0;

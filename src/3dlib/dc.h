@@ -81,6 +81,9 @@ class CDCBitmap : public CDC {
   // The canvas as CreateDCBitmap makes one of that size, in the pixel storage it has when that is
   // large enough: a window resized often (the chat's levels) makes no new canvas each time.
   void Renew(int width, int height);
+  // Hands the storage kept from closed canvases back to the system: what the next canvases get is
+  // then new storage whatever went before (a test's known start).
+  static void ReleaseKeptStorage();
   void UpdateTextures();
   // Makes every pixel opaque and uploads the bitmap into the texture of the slot, or creates one;
   // nothing when the slot's texture already holds the pixels (nothing drawn since), and only the

@@ -246,6 +246,9 @@ class CanvasRenew : public CanvasTest, public ::testing::WithParamInterface<Rene
 
 TEST_P(CanvasRenew, IsAFreshCanvasOfTheNewSize) {
   const RenewCase c = GetParam();
+  // Storage kept from an earlier test's canvases may be larger than this one's first size, and
+  // whether it is kept then depends on it.
+  CDCBitmap::ReleaseKeptStorage();
   std::unique_ptr<CDCBitmap> bitmap(CreateDCBitmap(300, 100));
   bitmap->Fill(nullptr, 0xFF102030);
   bitmap->m_alphaFlag = 1;
