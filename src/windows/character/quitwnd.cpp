@@ -18,17 +18,11 @@ constexpr dialogparts::LetterButtonRow kQuitButtons[] = {
 
 }  // namespace
 
-void UIQuitWnd::OnCreate(int, int) {
-  dialogparts::AddLetterButtons(*this, kQuitButtons);
-  m_enterCommandId = kCmdLeaveGame;
-}
+UIQuitWnd::UIQuitWnd() : UILetterMenuWnd(kQuitButtons, kCmdLeaveGame) {}
 
-void UIQuitWnd::OnDraw() { dialogparts::DrawMessagePanel(*this); }
-
-int64_t UIQuitWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+void UIQuitWnd::RunChoice(intptr_t command) {
   UIWindows* manager = InstanceUIWindows();
-  switch (a1) {
+  switch (command) {
     case kCmdCharacterSelect:
       dialogparts::SendToMode(kReqRestart, 1);
       manager->CloseWindowById(kWindowId);
@@ -40,5 +34,4 @@ int64_t UIQuitWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, int
     case kBtnCancel: manager->CloseWindowById(kWindowId); break;
     default: break;
   }
-  return 0;
 }

@@ -3,15 +3,17 @@
 // cancel, as picture buttons; Enter leaves the game.
 #include <cstdint>
 
-#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/character/lettermenuwnd.h"
 
-class UIQuitWnd : public UIFrameWnd {
+class UIQuitWnd : public UILetterMenuWnd {
  public:
   static constexpr int kWindowId = kWindowIdQuit;
   static constexpr int32_t kCmdCharacterSelect = 203;
   static constexpr int32_t kCmdLeaveGame = 204;
-  void OnCreate(int width, int height) override;
-  void OnDraw() override;
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  UIQuitWnd();
+
+ protected:
+  void RunChoice(intptr_t command) override;
 };

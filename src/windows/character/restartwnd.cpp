@@ -19,18 +19,9 @@ constexpr dialogparts::LetterButtonRow kRestartButtons[] = {
 
 }  // namespace
 
-void UIRestartWnd::OnCreate(int, int) {
-  dialogparts::AddLetterButtons(*this, kRestartButtons);
-  m_enterCommandId = kCmdCharacterSelect;
-}
+UIRestartWnd::UIRestartWnd() : UILetterMenuWnd(kRestartButtons, kCmdCharacterSelect) {}
 
-void UIRestartWnd::OnDraw() { dialogparts::DrawMessagePanel(*this); }
-
-int64_t UIRestartWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-  if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  RunRestartChoice(kWindowId, a1);
-  return 0;
-}
+void UIRestartWnd::RunChoice(intptr_t command) { RunRestartChoice(kWindowId, command); }
 
 bool RunRestartChoice(int windowId, intptr_t command) {
   UIWindows* manager = InstanceUIWindows();

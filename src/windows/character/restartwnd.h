@@ -3,18 +3,20 @@
 // game or cancel, as picture buttons; Enter goes back to the character selection.
 #include <cstdint>
 
-#include "ui/uiframewnd.h"
 #include "ui/windowids.h"
+#include "windows/character/lettermenuwnd.h"
 
-class UIRestartWnd : public UIFrameWnd {
+class UIRestartWnd : public UILetterMenuWnd {
  public:
   static constexpr int kWindowId = kWindowIdRestart;
   static constexpr int32_t kCmdRestart = 203;
   static constexpr int32_t kCmdCharacterSelect = 235;
   static constexpr int32_t kCmdLeaveGame = 234;
-  void OnCreate(int width, int height) override;
-  void OnDraw() override;
-  int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
+
+  UIRestartWnd();
+
+ protected:
+  void RunChoice(intptr_t command) override;
 };
 
 // The choices the restart menu shares with the death dialog (window 129): restart here, back to

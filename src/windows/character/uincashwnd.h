@@ -121,6 +121,8 @@ class UInCashWnd : public UIFrameWnd {
   static bool ReadFreeCash(const std::string& text, int64_t& amount);
   // The purchase 0x0848: the free cash to spend, then each cart entry's number, count and tab.
   static std::vector<uint8_t> BuyPacket(uint32_t freeCash, const std::vector<CItemRecord>& cart);
+  // The special sale's stock asked again for the entries (0x09C3 each); nothing without a player.
+  static void AskSaleStock(const std::vector<CItemRecord>& entries);
   // The tab the registry remembers, clamped to the tabs (0 when it holds none).
   static int32_t SavedCategory();
   static void SaveCategory(int32_t tab);

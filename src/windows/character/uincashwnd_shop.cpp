@@ -173,6 +173,19 @@ bool UInCashWnd::ReadFreeCash(const std::string& text, int64_t& amount) {
   return true;
 }
 
+void UInCashWnd::AskSaleStock(const std::vector<CItemRecord>& entries) {
+  const PlayerState* player = ContextPlayer();
+  if (!player) return;
+  for (const CItemRecord& entry : entries) {
+    std::vector<uint8_t> packet;
+    LEWriter out(packet);
+    out.U16(kPacketCashSaleRefresh);
+    out.U32(player->m_accountId);
+    out.U32(static_cast<uint32_t>(entry.GetItemNumber()));
+    dialogparts::SendPacket(std::move(packet));
+  }
+}
+
 std::vector<uint8_t> UInCashWnd::BuyPacket(uint32_t freeCash, const std::vector<CItemRecord>& cart) {
   std::vector<uint8_t> packet;
   LEWriter out(packet);
@@ -306,18 +319,7 @@ void UInCashWnd::HandleCommand(int32_t id) {
     case kCmdLastPage: m_page = m_pageCount; break;
     case kCmdFind: Find(); return;
     case kCmdEmptyCart: EmptyCart(); return;
-    case kCmdRefresh:
-      if (const PlayerState* player = ContextPlayer()) {
-        for (const CItemRecord& entry : m_gridList) {
-          std::vector<uint8_t> packet;
-          LEWriter out(packet);
-          out.U16(kPacketCashSaleRefresh);
-          out.U32(player->m_accountId);
-          out.U32(static_cast<uint32_t>(entry.GetItemNumber()));
-          dialogparts::SendPacket(std::move(packet));
-        }
-      }
-      return;
+    case kCmdRefresh: AskSaleStock(m_gridList); return;
     default:
       if (id >= kCmdFirstTab && id < kCmdFirstTab + kTabCount) ChooseTab(id - kCmdFirstTab, true);
       return;

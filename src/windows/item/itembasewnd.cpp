@@ -37,6 +37,10 @@ constexpr int kButtonBarPlain = 0;
 constexpr int kButtonBarAlt = 2;
 constexpr int kWheelPageRows = 4;  // below this many rows the wheel steps one row less than a page
 constexpr int kWheelStep = 3;
+constexpr int kCounterFont = 11;
+constexpr uint32_t kCounterGrey = 0x232323;
+constexpr uint32_t kCounterRed = 0x0000FF;
+constexpr uint32_t kCounterBlack = 0;
 constexpr int kMsgHoverCount = 183;
 constexpr int kMsgHoverOptions = 2551;
 constexpr const char* kGridLeftEdge = "basic_interface\\itemwin_left.bmp";
@@ -170,6 +174,18 @@ void UIItemBaseWnd::UpdateScrollBar() {
     m_scrollBar->SetRange(0, m_rows, total);
   }
   m_scrollBar->Invalidate();
+}
+
+uint32_t UIItemBaseWnd::CounterColour(int32_t value, int32_t limit) {
+  return value < limit ? kCounterGrey : kCounterRed;
+}
+
+void UIItemBaseWnd::DrawCounter(int x, int y, int32_t value, int32_t limit) {
+  const std::string number = std::to_string(value);
+  TextOut(x, y, number.c_str(), 0, 0, kCounterFont, CounterColour(value, limit), 0);
+  const std::string rest = "/" + std::to_string(limit);
+  TextOut(x + 1 + GetTextWidth(number.c_str(), 0, 0, kCounterFont, 0), y, rest.c_str(), 0, 0, kCounterFont,
+          kCounterBlack, 0);
 }
 
 int64_t UIItemBaseWnd::ScrollTo(int32_t row) {

@@ -54,6 +54,10 @@ class UIItemBaseWnd : public UIFrameWnd {
   CItemRecord GetItemByIndex(int n) const;
   // The scroll range from the list; the first row held into it. Nothing without a scroll bar.
   void UpdateScrollBar();
+  // A counter's first number is grey below its limit and red at it.
+  static uint32_t CounterColour(int32_t value, int32_t limit);
+  // The counter under a grid from x: the number in its colour and "/limit" after it in black.
+  void DrawCounter(int x, int y, int32_t value, int32_t limit);
   // The inventory's favourites, sorted by type group and then name bytes (stable).
   void LoadFavoriteItems();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "context/itemwindowstate.h"
 #include "context/playerstate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/mode.h"
@@ -13,6 +14,7 @@
 #include "ui/uihooks.h"
 #include "ui/uiwindows.h"
 #include "ui/windowids.h"
+#include "ui/windowparts.h"
 
 void StartItemDrag(int32_t kind, const CItemRecord& record, int32_t count, int32_t extra) {
   GetUIHooks().startItemDrag(kind, record, count, extra);
@@ -53,4 +55,17 @@ bool RefuseDropDuringTrade() {
   if (!mgr || !mgr->FindWindowById(kWindowIdExchange)) return false;
   EndItemDrag();
   return true;
+}
+
+bool SendQuickMove(std::initializer_list<QuickMoveTarget> targets, int32_t index, int32_t count) {
+  UIWindows* mgr = InstanceUIWindows();
+  ItemWindowState* gate = ContextItemWindows();
+  if (!mgr || !gate || !gate->m_quickMoveReady) return false;
+  for (const QuickMoveTarget& target : targets) {
+    if (!mgr->FindWindowById(target.windowId)) continue;
+    gate->m_quickMoveReady = 0;
+    wndparts::SendToMode(target.request, index, count);
+    return true;
+  }
+  return false;
 }

@@ -3,6 +3,7 @@
 // game's hook, ends a drag it refuses, tells the reserved ammunition entry apart, rebuilds the
 // dragged record and refuses every drop while a trade is open.
 #include <cstdint>
+#include <initializer_list>
 
 #include "data/itemrecord.h"
 
@@ -33,3 +34,12 @@ bool IsReservedItemDrag(int32_t inventoryIndex);
 CItemRecord RecordOfDrag(const UIDraggedItem& drag);
 // While the trade window is open every drop is refused: the drag ends and the answer is true.
 bool RefuseDropDuringTrade();
+
+// Where a quick move (Alt and the right button) sends an entry: the request of the first target
+// window open.
+struct QuickMoveTarget {
+  int windowId;
+  int request;
+};
+// The move asked once the last one is answered; false with none open or an answer awaited.
+bool SendQuickMove(std::initializer_list<QuickMoveTarget> targets, int32_t index, int32_t count);

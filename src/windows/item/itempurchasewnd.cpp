@@ -81,16 +81,12 @@ constexpr int kPointsEditHeight = 16;
 constexpr int kPointsEditGrey = 232;
 constexpr int kTotalWidth = 160;
 constexpr int kNameWidth = 95;
-constexpr int kPurchaseDefaultX = 280;
-constexpr int kPurchaseDefaultY = 280;
-constexpr int kPurchaseDefaultWidth = 280;
-constexpr int kPurchaseDefaultHeight = 152;
 constexpr int kServiceKorea = 0;
 constexpr int kServicePublisher = 6;
 
 }  // namespace
 
-UIItemPurchaseWnd::UIItemPurchaseWnd() { m_altButtonBar = 1; }
+UIItemPurchaseWnd::UIItemPurchaseWnd() : UIShopListWnd(shoplist::kChosenListRect) {}
 
 bool UIItemPurchaseWnd::IsSingleEquipmentType(int32_t type) {
   switch (type) {
@@ -346,18 +342,10 @@ int64_t UIItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, intptr_t
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;
-    case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottom) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
-      return 0;
-    case kWndMsgRefreshData: Rebuild(); return 0;
-    case kWndMsgSetUp:
-      TakeRect(reinterpret_cast<UIRectInfo*>(a1), kPurchaseDefaultX, kPurchaseDefaultY, kPurchaseDefaultWidth,
-               kPurchaseDefaultHeight);
-      return 0;
     case shoplist::kMsgShopMode: SetCashMode(a1 != 0); return 0;
     case shoplist::kMsgTakeBack: TakeDrop(); return 0;
     case kWndMsgRestoreState: Restore(reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)); return 0;
-    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+    default: return UIShopListWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
 

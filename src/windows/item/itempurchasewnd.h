@@ -44,7 +44,7 @@ class UIItemPurchaseWnd : public UIShopListWnd {
   int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
   int BarLengthFor(int height) const override { return height - kRowsHeightLess; }
   void PlaceAfterResize() override;
-  void Rebuild();
+  void Rebuild() override;
   void SetCashMode(bool cash);
   void PlaceChildren();
   void TakeDrop();

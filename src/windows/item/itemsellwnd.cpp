@@ -38,10 +38,6 @@ constexpr int kMsgExchangeListTitle = 1569;
 constexpr int kMsgExchangeConfirm = 1584;
 constexpr int kSellTitleWidth = 90;
 constexpr int kSellNameWidth = 100;
-constexpr int kSellDefaultX = 280;
-constexpr int kSellDefaultY = 280;
-constexpr int kSellDefaultWidth = 280;
-constexpr int kSellDefaultHeight = 152;
 constexpr int kSellBoxWidth = 280;
 constexpr int kSellBoxHeight = 120;
 constexpr int kSellBoxYesNo = 2;
@@ -55,10 +51,8 @@ void UIItemSellWnd::OnCreate(int width, int height) {
                           m_exchange ? "btn_exchange" : "btn_sell");
   if (!m_exchange) m_totalText->SetText(SellTotalLine(0).c_str(), 0);
   AddGrip(width, height, UIResizer::kEdgeBottom);
-  AddBar(width, height - kFrameHeight);
-  m_columns = 1;
-  m_rows = RowsFor(height);
-  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+  AddBar(width, BarLengthFor(height));
+  StartRows(height);
 }
 
 void UIItemSellWnd::Rebuild() {
@@ -214,15 +208,9 @@ int64_t UIItemSellWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
         EndShop();
       }
       return 0;
-    case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottom) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
-      return 0;
     case kWndMsgRefreshData:
       if (m_exchange && a1 != 0) m_exchangeKind = static_cast<int32_t>(a1);
       Rebuild();
-      return 0;
-    case kWndMsgSetUp:
-      TakeRect(reinterpret_cast<UIRectInfo*>(a1), kSellDefaultX, kSellDefaultY, kSellDefaultWidth, kSellDefaultHeight);
       return 0;
     case shoplist::kMsgTakeBack: TakeDrop(); return 0;
     case kWndMsgRestoreState: Restore(reinterpret_cast<const uint8_t*>(a1), static_cast<size_t>(a2)); return 0;

@@ -19,7 +19,7 @@ class UIItemSellWnd : public UIShopListWnd {
   static constexpr uint16_t kExchangeRecordEnd = 20801;
   static constexpr uint16_t kExchangeKindRecord = 20802;
 
-  explicit UIItemSellWnd(bool exchange = false) : m_exchange(exchange) {}
+  explicit UIItemSellWnd(bool exchange = false) : UIShopListWnd(shoplist::kChosenListRect), m_exchange(exchange) {}
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;
@@ -40,7 +40,7 @@ class UIItemSellWnd : public UIShopListWnd {
   void PlaceAfterResize() override { PlaceTotalAndButtons(!m_exchange); }
   int ShopId() const { return m_exchange ? kWindowIdItemShop2 : kWindowIdItemShop; }
   int OwnId() const { return m_exchange ? kWindowIdItemSell2 : kWindowIdItemSell; }
-  void Rebuild();
+  void Rebuild() override;
   void TakeDrop();
   void Sell();
   void Exchange();

@@ -42,18 +42,11 @@ constexpr int kMsgShopSellTitle = 185;
 constexpr int kMsgShopBuyTitle = 186;
 constexpr int kMsgShopExchangeTitle = 1568;
 constexpr int kMsgSkipAmount = 295;
-constexpr int kCaptionX = 16;
-constexpr int kCaptionY = 2;
 constexpr int kCaptionWidth = 70;
-constexpr int kCaptionHeight = 15;
 constexpr int kItemShopCheckX = 12;
 constexpr int kItemShopCheckBottomLess = 20;
 constexpr int kItemShopCheckWidth = 200;
 constexpr int kItemShopCheckHeight = 12;
-constexpr int kShopDefaultX = 0;
-constexpr int kShopDefaultY = 120;
-constexpr int kShopDefaultWidth = 280;
-constexpr int kShopDefaultHeight = 312;
 constexpr int kMsgCashBalance = 1210;
 constexpr int kMsgFreeBalance = 1305;
 constexpr int kBalanceX = 12;
@@ -67,17 +60,12 @@ UIWindows* ShopWindows() { return InstanceUIWindows(); }
 
 }  // namespace
 
-UIItemShopWnd::UIItemShopWnd(bool secondKind) : m_secondKind(secondKind) {
+UIItemShopWnd::UIItemShopWnd(bool secondKind) : UIShopListWnd(shoplist::kGoodsListRect), m_secondKind(secondKind) {
   m_showCounts = 0;
-  m_altButtonBar = 1;
 }
 
 void UIItemShopWnd::OnCreate(int width, int height) {
-  m_caption = new UIStaticText();
-  m_caption->Create(kCaptionWidth, kCaptionHeight);
-  m_caption->Move(kCaptionX, kCaptionY);
-  m_caption->SetText(GetMsgString(kMsgShopTitle), 1);
-  AddChild(m_caption);
+  m_caption = AddTitle(kMsgShopTitle, kCaptionWidth);
   AddGrip(width, height, UIResizer::kEdgeBottomRight);
   m_skipAmountCheck = new UICheckBox();
   m_skipAmountCheck->Create(kItemShopCheckWidth, kItemShopCheckHeight);
@@ -87,9 +75,7 @@ void UIItemShopWnd::OnCreate(int width, int height) {
   m_skipAmountCheck->SetCheckQuiet(SkipShopAmountPrompt);
   AddChild(m_skipAmountCheck);
   AddBar(width, BarLengthFor(height));
-  m_columns = 1;
-  m_rows = RowsFor(height);
-  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+  StartRows(height);
 }
 
 void UIItemShopWnd::SetMode(bool sell, bool cash) {
@@ -239,19 +225,12 @@ int64_t UIItemShopWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       }
       SkipShopAmountPrompt = static_cast<int32_t>(a2);
       return 0;
-    case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottomRight) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
-      return 0;
-    case kWndMsgRefreshData: Rebuild(); return 0;
-    case kWndMsgSetUp:
-      TakeRect(reinterpret_cast<UIRectInfo*>(a1), kShopDefaultX, kShopDefaultY, kShopDefaultWidth, kShopDefaultHeight);
-      return 0;
     case shoplist::kMsgShopMode:
       if (m_secondKind) SetMode(true, false);
       else SetMode(a1 != 0, a2 != 0);
       return 0;
     case shoplist::kMsgTakeBack: TakeBack(static_cast<int>(a1)); return 0;
-    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+    default: return UIShopListWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }
 

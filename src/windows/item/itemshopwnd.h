@@ -41,7 +41,7 @@ class UIItemShopWnd : public UIShopListWnd {
   int BarLengthFor(int height) const override { return height - m_balanceHeight - m_footerHeight - kTitleHeight; }
   void PlaceAfterResize() override;
   void SetMode(bool sell, bool cash);
-  void Rebuild();
+  void Rebuild() override;
   void TakeBack(int source);
   void DragSelected();
   // The list window this one sends to in sell mode (24, or 161 for the second kind).

@@ -169,14 +169,8 @@ void UIItemStoreListBase::OnRButtonDown(int x, int y) {
     }
     return;
   }
-  ItemWindowState* gate = ContextItemWindows();
-  if (!gate || !gate->m_quickMoveReady) return;
-  int request = 0;
-  if (mgr->FindWindowById(kWindowIdItem)) request = kReqStorageTake;
-  else if (mgr->FindWindowById(kWindowIdMerchantItem)) request = kReqStorageToCart;
-  if (request == 0) return;
-  gate->m_quickMoveReady = 0;
-  wndparts::SendToMode(request, record.m_index, record.m_count);
+  SendQuickMove({{kWindowIdItem, kReqStorageTake}, {kWindowIdMerchantItem, kReqStorageToCart}}, record.m_index,
+                record.m_count);
 }
 
 void UIItemStoreListBase::OnMouseHover(int x, int y) {

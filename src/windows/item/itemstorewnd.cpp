@@ -75,9 +75,6 @@ constexpr int kStoreCountIconX = 6;
 constexpr int kStoreCountIconBottomLess = 21;
 constexpr int kStoreCountX = 22;
 constexpr int kStoreCountBottomLess = 19;
-constexpr int kStoreCountFont = 11;
-constexpr uint32_t kStoreCountGrey = 0x232323;
-constexpr uint32_t kStoreCountRed = 0x0000FF;
 constexpr int kStoreDefaultX = 360;
 constexpr int kStoreDefaultY = 200;
 constexpr int kStoreMinHeight = 120;
@@ -433,10 +430,5 @@ void UIItemStoreWnd::OnDraw() {
   if (CBitmapRes* icon = LoadUIBitmap(std::string(kUIFolder) + "inventory\\icon_num.bmp")) {
     DrawBitmap(kStoreCountIconX, m_h - kStoreCountIconBottomLess, icon, true);
   }
-  const std::string number = std::to_string(m_count);
-  TextOut(kStoreCountX, m_h - kStoreCountBottomLess, number.c_str(), 0, 0, kStoreCountFont,
-          m_count < m_capacity ? kStoreCountGrey : kStoreCountRed, 0);
-  const int after = kStoreCountX + GetTextWidth(number.c_str(), 0, 0, kStoreCountFont, 0) + 1;
-  const std::string rest = "/" + std::to_string(m_capacity);
-  TextOut(after, m_h - kStoreCountBottomLess, rest.c_str(), 0, 0, kStoreCountFont, 0, 0);
+  DrawCounter(kStoreCountX, m_h - kStoreCountBottomLess, m_count, m_capacity);
 }

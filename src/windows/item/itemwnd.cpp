@@ -62,10 +62,6 @@ constexpr int kTabX = 3;
 constexpr int kTabY = 18;
 constexpr int kCountX = 35;
 constexpr int kCountBottomLess = 15;
-constexpr int kCountFont = 11;
-constexpr uint32_t kCountGrey = 0x232323;
-constexpr uint32_t kCountRed = 0x0000FF;
-constexpr uint32_t kCountBlack = 0;
 constexpr int kInventoryDefaultX = 0;
 constexpr int kInventoryDefaultY = 120;
 constexpr int kInventoryDefaultWidth = 280;
@@ -156,8 +152,6 @@ bool UIItemWnd::IsListedOnTab(const CItemRecord& record, int tab, int32_t radio1
 std::string UIItemWnd::CountText(int32_t held, int32_t limit) {
   return std::to_string(held) + "/" + std::to_string(limit);
 }
-
-uint32_t UIItemWnd::CountColour(int32_t held, int32_t limit) { return held < limit ? kCountGrey : kCountRed; }
 
 void UIItemWnd::SetFilters(int32_t radio1, int32_t radio2, int32_t radio3) {
   m_curRadio1 = radio1;
@@ -562,16 +556,13 @@ void UIItemWnd::QuickMove(const CItemRecord& record) {
   lists->GetInventoryItem(fresh, record.m_index);
   if (fresh.m_index == 0) return;
   StartItemDrag(kDragFromInventory, fresh, fresh.m_count);
-  ItemWindowState* gate = ContextItemWindows();
-  // A refused move ends the drag it started: the worn ammunition, or a move still unanswered.
-  if (IsReservedItemDrag(fresh.m_index) || !gate || !gate->m_quickMoveReady) return EndItemDrag();
-  int request = 0;
-  if (mgr->FindWindowById(kWindowIdStore)) request = kReqStoragePut;
-  else if (mgr->FindWindowById(kWindowIdExchange)) request = kReqTradeAddItem;
-  else if (mgr->FindWindowById(kWindowIdMerchantItem)) request = kReqCartPut;
-  if (request == 0) return EndItemDrag();
-  gate->m_quickMoveReady = 0;
-  wndparts::SendToMode(request, fresh.m_index, fresh.m_count);
+  // A refused move ends the drag it started: the worn ammunition, a move still unanswered, or no
+  // window to take it.
+  const bool sent = !IsReservedItemDrag(fresh.m_index) && SendQuickMove({{kWindowIdStore, kReqStoragePut},
+                                                                         {kWindowIdExchange, kReqTradeAddItem},
+                                                                         {kWindowIdMerchantItem, kReqCartPut}},
+                                                                        fresh.m_index, fresh.m_count);
+  if (!sent) EndItemDrag();
 }
 
 void UIItemWnd::OnMouseHover(int x, int y) {
@@ -640,9 +631,5 @@ void UIItemWnd::OnDraw() {
   const int32_t held = lists ? lists->GetInventoryCount() : 0;
   const ItemWindowState* state = ContextItemWindows();
   const int32_t limit = kBaseSlots + (state ? state->m_extraInventorySlots : 0);
-  const std::string number = std::to_string(held);
-  TextOut(kCountX, m_h - kCountBottomLess, number.c_str(), 0, 0, kCountFont, CountColour(held, limit), 0);
-  const int after = kCountX + GetTextWidth(number.c_str(), 0, 0, kCountFont, 0) + 1;
-  const std::string rest = "/" + std::to_string(limit);
-  TextOut(after, m_h - kCountBottomLess, rest.c_str(), 0, 0, kCountFont, kCountBlack, 0);
+  DrawCounter(kCountX, m_h - kCountBottomLess, held, limit);
 }

@@ -49,9 +49,8 @@ class UIItemWnd : public UIItemBaseWnd {
 
   // Is the record listed on the tab under the three filters?
   static bool IsListedOnTab(const CItemRecord& record, int tab, int32_t radio1, int32_t radio2, int32_t radio3);
-  // The count under the grid: the entries held against the limit, and the first number's colour.
+  // The count under the grid: the entries held against the limit.
   static std::string CountText(int32_t held, int32_t limit);
-  static uint32_t CountColour(int32_t held, int32_t limit);
 
   int32_t CurTab() const { return m_curTab; }
   void SetFilters(int32_t radio1, int32_t radio2, int32_t radio3);

@@ -62,13 +62,10 @@ constexpr int kCartMaxWidth = 320;
 constexpr int kCartMaxHeight = 240;
 constexpr int kCartCloseRightLess = 14;
 constexpr int kCartCloseY = 3;
-constexpr int kCartFont = 11;
 constexpr int kCartNumIconX = 10, kCartNumIconBottomLess = 22;
 constexpr int kCartNumX = 23;
 constexpr int kCartWeightIconX = 75, kCartWeightIconBottomLess = 20;
 constexpr int kCartWeightX = 90;
-constexpr uint32_t kCartGrey = 0x232323;
-constexpr uint32_t kCartRed = 0x0000FF;
 constexpr int kCartDefaultX = 200;
 constexpr int kCartDefaultY = 120;
 
@@ -105,8 +102,6 @@ int UIMerchantGridBase::ResizedHeight(int requested) {
   const int h = std::clamp(requested, kDefaultHeight, kCartMaxHeight);
   return kDefaultHeight + (h - kDefaultHeight) / kCell * kCell;
 }
-
-uint32_t UIMerchantItemWnd::CounterColour(int32_t value, int32_t limit) { return value < limit ? kCartGrey : kCartRed; }
 
 std::string UIMerchantItemWnd::CounterText() {
   char text[96];
@@ -247,14 +242,7 @@ void UIMerchantItemWnd::OnRButtonDown(int x, int y) {
   if (record.m_index == 0 || !mgr) return;
   if (!plat::Window().IsKeyDown(VK_MENU)) return ShowDescription(record);
   if (mgr->FindWindowById(kWindowIdExchange) || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
-  ItemWindowState* gate = ContextItemWindows();
-  if (!gate || !gate->m_quickMoveReady) return;
-  int request = 0;
-  if (mgr->FindWindowById(kWindowIdStore)) request = kReqCartToStorage;
-  else if (mgr->FindWindowById(kWindowIdItem)) request = kReqCartTake;
-  if (request == 0) return;
-  gate->m_quickMoveReady = 0;
-  wndparts::SendToMode(request, record.m_index, record.m_count);
+  SendQuickMove({{kWindowIdStore, kReqCartToStorage}, {kWindowIdItem, kReqCartTake}}, record.m_index, record.m_count);
 }
 
 void UIMerchantItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt(x, y), x, y, kCartHoverMsg); }
@@ -281,13 +269,6 @@ int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t
       return 0;
     default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
-}
-
-void UIMerchantItemWnd::DrawCounter(int x, int y, int32_t value, int32_t limit) {
-  const std::string number = std::to_string(value);
-  TextOut(x, y, number.c_str(), 0, 0, kCartFont, CounterColour(value, limit), 0);
-  const std::string rest = "/" + std::to_string(limit);
-  TextOut(x + 1 + GetTextWidth(number.c_str(), 0, 0, kCartFont, 0), y, rest.c_str(), 0, 0, kCartFont, 0, 0);
 }
 
 void UIMerchantItemWnd::OnDraw() {

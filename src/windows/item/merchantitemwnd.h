@@ -64,8 +64,6 @@ class UIMerchantItemWnd : public UIMerchantGridBase {
   void OnMouseHover(int x, int y) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
-  // A counter's first number is grey below its limit and red at it.
-  static uint32_t CounterColour(int32_t value, int32_t limit);
   // "Num: %d/%d Weight: %d/%d" of the four counters.
   static std::string CounterText();
 
@@ -74,8 +72,6 @@ class UIMerchantItemWnd : public UIMerchantGridBase {
  private:
   void ResizeTo(int requestedWidth, int requestedHeight);
   void FinishDrop();
-  // The counter's number and "/limit" after it from x; answers nothing.
-  void DrawCounter(int x, int y, int32_t value, int32_t limit);
 
   UIBitmapButton* m_closeButton = nullptr;  // child
   UIStaticText* m_countText = nullptr;      // child, hidden: the counters are drawn

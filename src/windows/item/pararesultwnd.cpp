@@ -20,12 +20,7 @@ REGISTER_WINDOW(UIParaResultWnd::kWindowId, UIParaResultWnd);
 namespace {
 
 constexpr int kParaTotalX = 12;
-constexpr int kParaTotalBottomLess = 21;
 constexpr int kParaTotalMovedBottomLess = 20;
-constexpr int kParaTotalWidth = 160;
-constexpr int kParaLineHeight = 15;
-constexpr int kParaTitleX = 16;
-constexpr int kParaTitleY = 2;
 constexpr int kParaTitleWidth = 70;
 constexpr int kParaOkRightLess = 61;
 constexpr int kParaOkBottomLess = 24;
@@ -38,21 +33,11 @@ UIParaResultWnd::~UIParaResultWnd() {
 }
 
 void UIParaResultWnd::OnCreate(int width, int height) {
-  m_totalText = new UIStaticText();
-  m_totalText->Create(kParaTotalWidth, kParaLineHeight);
-  m_totalText->Move(kParaTotalX, height - kParaTotalBottomLess);
-  AddChild(m_totalText);
-  auto* title = new UIStaticText();
-  title->Create(kParaTitleWidth, kParaLineHeight);
-  title->Move(kParaTitleX, kParaTitleY);
-  title->SetText(GetMsgString(kMsgResultTitle), 1);
-  AddChild(title);
+  AddTotalAndTitle(height, kMsgResultTitle, kParaTitleWidth);
   AddGrip(width, height, UIResizer::kEdgeBottomRight);
   AddBar(width, BarLengthFor(height));
   m_buttons[0] = AddNamedButton("btn_ok", kCmdOk, width - kParaOkRightLess, height - kParaOkBottomLess);
-  m_columns = 1;
-  m_rows = RowsFor(height);
-  Rebuild();
+  StartRows(height);
 }
 
 void UIParaResultWnd::AddItem(const CItemRecord& record) {
@@ -121,10 +106,6 @@ int64_t UIParaResultWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
         if (ItemListState* lists = ContextItemLists()) lists->ClearShopLists();
       }
       return 0;
-    case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottomRight) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
-      return 0;
-    case kWndMsgRefreshData: Rebuild(); return 0;
     case kWndMsgSetUp:
       m_total = "Total : 0 Raru";
       if (m_totalText) m_totalText->SetTextFitWidth(m_total.c_str());
@@ -134,6 +115,6 @@ int64_t UIParaResultWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
       m_showCounts = 0;
       ResizeList(m_w, static_cast<int>(a2));
       return 0;
-    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+    default: return UIShopListWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }
 }

@@ -38,7 +38,7 @@ class UIParaResultWnd : public UIShopListWnd {
   int RowsFor(int height) const override { return BarLengthFor(height) / kCell; }
   int BarLengthFor(int height) const override { return height - m_balanceHeight - m_footerHeight - kTitleHeight; }
   void PlaceAfterResize() override;
-  void Rebuild();
+  void Rebuild() override;
 
   int32_t m_footerHeight = 29;
   int32_t m_balanceHeight = 0;

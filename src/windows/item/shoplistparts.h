@@ -20,6 +20,17 @@ inline constexpr int32_t kMsgTakeBack = 38;
 inline constexpr int32_t kMsgShowItem = 24;
 inline constexpr int32_t kPurchaseLimit = 30000;
 
+// The rectangle a saved record that fails the test takes: the goods lists open on the left, the
+// chosen lists (purchase, sale) beside them.
+struct ListRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+inline constexpr ListRect kGoodsListRect = {0, 120, 280, 312};
+inline constexpr ListRect kChosenListRect = {280, 280, 280, 152};
+
 // Widths 248, 280 or 312; heights 120 to 312 in steps of 32.
 int GripWidth(int requested);
 int GripHeight(int requested);

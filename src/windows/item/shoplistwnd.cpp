@@ -53,17 +53,32 @@ constexpr int kShopListButtonBottomLess = 24;
 
 void UIShopListWnd::SaveLayout() { SaveWindowRect(m_rectInfo, *this); }
 
-void UIShopListWnd::AddTotalTitleAndButtons(int width, int height, int titleMsg, int titleWidth,
-                                            const char* confirmButton) {
-  m_totalText = new UIStaticText();
-  m_totalText->Create(kListTotalWidth, kListLineHeight);
-  m_totalText->Move(kListTotalX, height - kListTotalBottomLess);
-  AddChild(m_totalText);
+UIStaticText* UIShopListWnd::AddTitle(int titleMsg, int titleWidth) {
   auto* title = new UIStaticText();
   title->Create(titleWidth, kListLineHeight);
   title->Move(kListTitleX, kListTitleY);
   title->SetText(GetMsgString(titleMsg), 1);
   AddChild(title);
+  return title;
+}
+
+void UIShopListWnd::AddTotalAndTitle(int height, int titleMsg, int titleWidth) {
+  m_totalText = new UIStaticText();
+  m_totalText->Create(kListTotalWidth, kListLineHeight);
+  m_totalText->Move(kListTotalX, height - kListTotalBottomLess);
+  AddChild(m_totalText);
+  AddTitle(titleMsg, titleWidth);
+}
+
+void UIShopListWnd::StartRows(int height) {
+  m_columns = 1;
+  m_rows = RowsFor(height);
+  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+}
+
+void UIShopListWnd::AddTotalTitleAndButtons(int width, int height, int titleMsg, int titleWidth,
+                                            const char* confirmButton) {
+  AddTotalAndTitle(height, titleMsg, titleWidth);
   m_buttons[0] =
       AddNamedButton(confirmButton, kCmdConfirm, width - kConfirmRightLess, height - kShopListButtonBottomLess);
   m_buttons[1] =
@@ -115,14 +130,26 @@ void UIShopListWnd::AddGrip(int width, int height, int32_t edge) {
   AddChild(m_resizer);
 }
 
+int64_t UIShopListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
+                                     intptr_t a4) {
+  switch (message) {
+    case kWndMsgResize:
+      if (m_resizer && a1 == m_resizer->m_edge) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
+      return 0;
+    case kWndMsgRefreshData: Rebuild(); return 0;
+    case kWndMsgSetUp: TakeRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
+    default: return UIItemBaseWnd::HandleMessage(sender, message, a1, a2, a3, a4);
+  }
+}
+
 void UIShopListWnd::AddBar(int width, int length) {
   m_scrollBar = wndparts::AddVerticalBar(this, width - kBarWidth, kListBarTop, length);
 }
 
-void UIShopListWnd::TakeRect(UIRectInfo* rect, int x, int y, int width, int height) {
+void UIShopListWnd::TakeRect(UIRectInfo* rect) {
   m_rectInfo = rect;
   if (!rect) return;
-  shoplist::FixSavedRect(*rect, x, y, width, height);
+  shoplist::FixSavedRect(*rect, m_defaultRect.x, m_defaultRect.y, m_defaultRect.width, m_defaultRect.height);
   ResizeList(rect->width, rect->height);
   Move(rect->x, rect->y);
 }

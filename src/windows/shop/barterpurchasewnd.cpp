@@ -41,17 +41,10 @@ constexpr int kMsgTooHeavy = 56;
 constexpr int kMsgNoRoom = 3568;
 constexpr int kMsgNotEnoughCurrency = 3556;
 constexpr int kMsgAboveCap = 3567;
-constexpr int kChosenTitleX = 16;
-constexpr int kChosenTitleY = 2;
 constexpr int kChosenTitleWidth = 160;
-constexpr int kChosenTitleHeight = 15;
 constexpr int kBuyRightLess = 106;
 constexpr int kCancelRightLess = 61;
 constexpr int kButtonBottomLess = 24;
-constexpr int kChosenDefaultX = 280;
-constexpr int kChosenDefaultY = 280;
-constexpr int kChosenDefaultWidth = 280;
-constexpr int kChosenDefaultHeight = 152;
 constexpr int kEdgeBottom = 3;
 
 void SendModeMessage(int message) {
@@ -125,20 +118,14 @@ Holdings CurrentHoldings() {
 }  // namespace barter
 
 void UIBarterItemPurchaseWnd::OnCreate(int width, int height) {
-  auto* title = new UIStaticText();
-  title->Create(kChosenTitleWidth, kChosenTitleHeight);
-  title->Move(kChosenTitleX, kChosenTitleY);
-  title->SetText(GetMsgString(kMsgChosenTitle), 1);
-  AddChild(title);
+  AddTitle(kMsgChosenTitle, kChosenTitleWidth);
   AddGrip(width, height, kEdgeBottom);
   AddBar(width, BarLengthFor(height));
   const std::string base = std::string(kUIFolder) + "btn_buy";
   m_buttons[0] = wndparts::AddButton(this, new UIPurchaseButton(), kCmdBuy, width - kBuyRightLess,
                                      height - kButtonBottomLess, base + ".bmp", base + "_a.bmp", base + "_b.bmp");
   m_buttons[1] = AddNamedButton("btn_cancel", kCmdCancel, width - kCancelRightLess, height - kButtonBottomLess);
-  m_columns = 1;
-  m_rows = RowsFor(height);
-  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+  StartRows(height);
 }
 
 int UIBarterItemPurchaseWnd::DragSource() const { return kDragFromPurchase; }
@@ -208,14 +195,6 @@ int64_t UIBarterItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, in
     case kWndMsgCommand:
       if (a1 == kCmdBuy) Buy();
       else if (a1 == kCmdCancel) Cancel();
-      return 0;
-    case kWndMsgResize:
-      if (a1 == kEdgeBottom) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
-      return 0;
-    case kWndMsgRefreshData: Rebuild(); return 0;
-    case kWndMsgSetUp:
-      TakeRect(reinterpret_cast<UIRectInfo*>(a1), kChosenDefaultX, kChosenDefaultY, kChosenDefaultWidth,
-               kChosenDefaultHeight);
       return 0;
     case shoplist::kMsgTakeBack: TakeDrop(); return 0;
     default: return UIShopListWnd::HandleMessage(sender, message, a1, a2, a3, a4);

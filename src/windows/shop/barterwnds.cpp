@@ -33,10 +33,6 @@ constexpr int kMarketTitleX = 16;
 constexpr int kMarketTitleY = 2;
 constexpr int kMarketTitleWidth = 70;
 constexpr int kMarketTitleHeight = 15;
-constexpr int kMarketDefaultX = 0;
-constexpr int kMarketDefaultY = 120;
-constexpr int kMarketDefaultWidth = 280;
-constexpr int kMarketDefaultHeight = 312;
 constexpr int kBarterMarkX = 72;
 constexpr int kBarterMarkRowY = 19;
 constexpr int kBarterMarkWidth = 191;
@@ -252,9 +248,7 @@ void UIBartermarketWnd::OnCreate(int width, int height) {
   AddChild(title);
   AddGrip(width, height, UIResizer::kEdgeBottomRight);
   AddBar(width, BarLengthFor(height));
-  m_columns = 1;
-  m_rows = RowsFor(height);
-  HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
+  StartRows(height);
 }
 
 int UIBartermarketWnd::DragSource() const { return kDragFromBarter; }
@@ -282,14 +276,6 @@ void UIBartermarketWnd::TakeBack() {
 int64_t UIBartermarketWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
   switch (message) {
-    case kWndMsgResize:
-      if (a1 == UIResizer::kEdgeBottomRight) ResizeList(static_cast<int>(a2), static_cast<int>(a3));
-      return 0;
-    case kWndMsgRefreshData: Rebuild(); return 0;
-    case kWndMsgSetUp:
-      TakeRect(reinterpret_cast<UIRectInfo*>(a1), kMarketDefaultX, kMarketDefaultY, kMarketDefaultWidth,
-               kMarketDefaultHeight);
-      return 0;
     case shoplist::kMsgTakeBack: TakeBack(); return 0;
     default: return UIShopListWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }

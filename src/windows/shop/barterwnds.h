@@ -60,6 +60,8 @@ class UIBarterListWnd : public UIShopListWnd {
   static constexpr int kHitRightLess = 20;
   static constexpr int kCurrencyColumnX = 72;
 
+  explicit UIBarterListWnd(const shoplist::ListRect& defaultRect) : UIShopListWnd(defaultRect) {}
+
   void OnDraw() override;
   // A press below the title marks the row and starts dragging its entry.
   void OnLButtonDown(int x, int y) override;
@@ -91,7 +93,7 @@ class UIBarterListWnd : public UIShopListWnd {
   // The drag a drop brings when the window takes it: none while trading, none (the drag ended) from
   // elsewhere than the source.
   const UIDraggedItem* TakenDrop(const void* item, int source);
-  void Rebuild();
+  void Rebuild() override;
   int32_t ShownPrice(const BarterItemEntry& entry) const;
 
   std::vector<BarterItemEntry> m_entries;
@@ -103,6 +105,7 @@ class UIBartermarketWnd : public UIBarterListWnd {
   static constexpr int kWindowId = kWindowIdBartermarket;
   static constexpr int kFooter = 29;
 
+  UIBartermarketWnd() : UIBarterListWnd(shoplist::kGoodsListRect) {}
   void OnCreate(int width, int height) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 
@@ -125,6 +128,7 @@ class UIBarterItemPurchaseWnd : public UIBarterListWnd {
   static constexpr int32_t kCmdBuy = kCmdConfirm;
   static constexpr int kRowsHeightLess = 38;
 
+  UIBarterItemPurchaseWnd() : UIBarterListWnd(shoplist::kChosenListRect) {}
   void OnCreate(int width, int height) override;
   int64_t HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) override;
 

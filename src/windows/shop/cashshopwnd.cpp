@@ -11,7 +11,6 @@
 #include "context/contextlua.h"
 #include "context/itemliststate.h"
 #include "context/playerstate.h"
-#include "core/lebytes.h"
 #include "core/lua/luabridge.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
@@ -333,19 +332,11 @@ void UICashShopWnd::Buy() {
 }
 
 void UICashShopWnd::RefreshStock() {
-  const PlayerState* player = ContextPlayer();
   const ItemListState* lists = ContextItemLists();
-  if (!player || !lists) return;
-  for (int n = 0; n < lists->GetCashTabCount(kSpecialSaleTab); ++n) {
-    CItemRecord entry;
-    lists->GetCashTabItemAt(entry, kSpecialSaleTab, n);
-    std::vector<uint8_t> packet;
-    LEWriter out(packet);
-    out.U16(kPacketCashSaleRefresh);
-    out.U32(player->m_accountId);
-    out.U32(static_cast<uint32_t>(entry.GetItemNumber()));
-    dialogparts::SendPacket(std::move(packet));
-  }
+  if (!ContextPlayer() || !lists) return;
+  std::vector<CItemRecord> entries(static_cast<size_t>(std::max(lists->GetCashTabCount(kSpecialSaleTab), 0)));
+  for (size_t n = 0; n < entries.size(); ++n) lists->GetCashTabItemAt(entries[n], kSpecialSaleTab, static_cast<int>(n));
+  UInCashWnd::AskSaleStock(entries);
 }
 
 void UICashShopWnd::EmptyCart() {

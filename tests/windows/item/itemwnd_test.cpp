@@ -73,8 +73,8 @@ TEST(InventoryTabs, TheFilterTable) {
 
 TEST(InventoryCount, RedAtTheLimit) {
   EXPECT_EQ(UIItemWnd::CountText(100, 100), "100/100");
-  EXPECT_EQ(UIItemWnd::CountColour(100, 100), 0x0000FFu);
-  EXPECT_EQ(UIItemWnd::CountColour(99, 100), 0x232323u);
+  EXPECT_EQ(UIItemWnd::CounterColour(100, 100), 0x0000FFu);
+  EXPECT_EQ(UIItemWnd::CounterColour(99, 100), 0x232323u);
   EXPECT_EQ(UIItemWnd::CountText(4, 100), "4/100");
 }
 
