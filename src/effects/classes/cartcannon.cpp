@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kCartCannonStr = "new_cart_cannon\\new_cart_cannon\\new_cart_cannon.str";
 constexpr const char* kCartCannonMinimalStr = "mineffect\\new_cart_cannon\\new_cart_cannon\\new_cart_cannon.str";
 constexpr int32_t kCartCannonRenderFlags = 5;
-constexpr float kCartCannonPi = 3.141592f;
 constexpr float kCartCannonTurn = 360.0f;
 constexpr float kCartCannonFacing = 270.0f;
 
@@ -69,7 +68,7 @@ void CCartCannon::OnCreate() {
   m_currentPoint = m_currentPoint + d * (kLead / length);
   m_startPoint = m_currentPoint;
   m_position = m_currentPoint;
-  const float flight = std::atan2(target.z - m_currentPoint.z, target.x - m_currentPoint.x) / kCartCannonPi * 180.0f;
+  const float flight = RadiansToDegrees(std::atan2(target.z - m_currentPoint.z, target.x - m_currentPoint.x));
   if (m_ball) m_ball->m_extraRotation = BallTurn(flight, CameraTargetHeading());
 }
 

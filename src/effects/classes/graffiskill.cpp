@@ -7,6 +7,7 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "actors/effectsceneview.h"
+#include "effects/particles/particleview.h"
 #include "world/ground.h"
 #include "world/world.h"
 
@@ -21,7 +22,6 @@ constexpr int kGlyphLower = 26;
 // The text is centred on the canvas by its length: so many letters take the whole height.
 constexpr int kCentredLetters = 144;
 constexpr int kLettersPerCentringRow = 24;
-constexpr float kGraffitiPi = 3.141592f;
 
 }  // namespace
 
@@ -116,7 +116,7 @@ void CGraffiSkill::Render(const CMatrix& view) {
   CWorld* world = SceneWorld();
   C3dGround15* ground = world ? world->GetGround() : nullptr;
   if (!ground || !m_canvas) return;
-  const float theta = m_angle / 180.0f * kGraffitiPi;
+  const float theta = DegreesToRadians(m_angle);
   const float s = std::sin(theta), c = std::cos(theta);
   const float half = static_cast<float>(kCells) / 2;
   const auto corner = [&](int col, int row, float(&uv)[2]) {

@@ -19,8 +19,6 @@ REGISTER_EFFECT_CLASS(CLightSphereEffect);
 namespace {
 
 constexpr int32_t kHighRenderFlags = 13;
-constexpr float kHighQuarterTurn = 1.570796f;
-constexpr float kHighHalfTurn = 3.141592f;
 
 // Level 99.
 constexpr const char* kSparkleTexture = "effect\\pikapika2.bmp";
@@ -125,7 +123,7 @@ void CLevel99Effect::Update() {
     CMatrix scale, turn;
     scale.MakeScale(size, size, 1.0f);
     turn.MakeZRotation(DegreesToRadians(sparkle->m_angle));
-    turn.RotateX(kHighQuarterTurn);
+    turn.RotateX(kEffectQuarterTurn);
     sparkle->m_localMatrix.Multiply(scale, turn);
     ++sparkle->m_age;
   }
@@ -202,7 +200,7 @@ void CLevel99OrbEffect::Update() {
     CMatrix scale, turn, place, turned;
     scale.MakeScale(orb->m_scale, orb->m_scale, 1.0f);
     if (upsideDown) {
-      turn.MakeXRotation(kHighHalfTurn);
+      turn.MakeXRotation(kEffectHalfTurn);
       turn.RotateX(pitch);
     } else {
       turn.MakeXRotation(pitch);

@@ -20,7 +20,6 @@ constexpr int32_t kStarGrowDuration = 30;
 constexpr float kStarSphereGrowth = 1.15f;
 constexpr float kStarRingGrowth = 1.75f;
 constexpr float kStarRingWidth = 12.0f;
-constexpr float kStarFlat = 1.570796f;
 constexpr float kStarRingTextureShare = 0.25f;
 constexpr const char* kStarSphereTexture = "effect\\star_emperor\\boom.tga";
 constexpr const char* kStarRingTexture = "effect\\star_emperor\\ring_white.tga";
@@ -28,8 +27,6 @@ constexpr const char* kStarFirstWave = "effect\\wizard_fire_pillar_a.wav";
 constexpr const char* kStarSecondWave = "effect\\wizard_fire_pillar_b.wav";
 constexpr int32_t kStarFirstCue = 1;
 constexpr int32_t kStarSecondCue = 31;
-
-float StarRadians(float degrees) { return degrees / 180.0f * 3.141592f; }
 
 CVec3 SpherePoint(float latitude, float longitude) {
   CMatrix turn;
@@ -76,10 +73,10 @@ void CStarEmperorEffect::BuildSphere() {
       quad->SetTexture(kStarSphereTexture);
       quad->SetVertexColorAndUV(quad->m_corners, static_cast<float>(b) / kBands, static_cast<float>(b + 1) / kBands,
                                 static_cast<float>(i) / kSegments, static_cast<float>(i + 1) / kSegments);
-      const float theta0 = StarRadians(static_cast<float>(b * 30 - 90));
-      const float theta1 = StarRadians(static_cast<float>((b + 1) * 30 - 90));
-      const float phi0 = StarRadians(static_cast<float>(-30 * i));
-      const float phi1 = StarRadians(static_cast<float>(-30 * (i + 1)));
+      const float theta0 = DegreesToRadians(static_cast<float>(b * 30 - 90));
+      const float theta1 = DegreesToRadians(static_cast<float>((b + 1) * 30 - 90));
+      const float phi0 = DegreesToRadians(static_cast<float>(-30 * i));
+      const float phi1 = DegreesToRadians(static_cast<float>(-30 * (i + 1)));
       SetStarCorner(quad->m_corners[0], SpherePoint(theta0, phi0));
       SetStarCorner(quad->m_corners[1], SpherePoint(theta0, phi1));
       SetStarCorner(quad->m_corners[2], SpherePoint(theta1, phi0));
@@ -130,7 +127,7 @@ void CStarEmperorEffect::Update() {
     const float s = StarGrowth(a, m_duration, kStarSphereGrowth);
     CMatrix grow, turn;
     grow.MakeScale(s, s, s);
-    turn.MakeYRotation(StarRadians(static_cast<float>(3 * a)));
+    turn.MakeYRotation(DegreesToRadians(static_cast<float>(3 * a)));
     quad->m_localMatrix.Multiply(grow, turn);
     quad->m_alpha = FadeFor(quad->m_age);
     quad->m_position = m_position;
@@ -153,7 +150,7 @@ void CStarEmperorEffect::UpdateRing(CParticle& quad) {
   SetStarCorner(quad.m_corners[1], CVec3{EffectCos(a1) * r, EffectSin(a1) * r, 0.0f});
   SetStarCorner(quad.m_corners[2], CVec3{EffectCos(a0) * e, EffectSin(a0) * e, 0.0f});
   SetStarCorner(quad.m_corners[3], CVec3{EffectCos(a1) * e, EffectSin(a1) * e, 0.0f});
-  quad.m_localMatrix.MakeXRotation(kStarFlat);
+  quad.m_localMatrix.MakeXRotation(kEffectQuarterTurn);
   quad.m_alpha = FadeFor(quad.m_age);
   quad.m_position = m_position;
 }

@@ -74,7 +74,7 @@ void CTriangleShotArrow::OnCreate() {
   m_basePosition = s;
   m_position = s;
   const double angle = std::atan2(static_cast<double>(t.z - s.z), static_cast<double>(t.x - s.x));
-  const float degrees = static_cast<float>(angle) / 3.141592f * 180.0f + ArrowCameraHeading();
+  const float degrees = RadiansToDegrees(static_cast<float>(angle)) + ArrowCameraHeading();
   if (m_arrow) m_arrow->m_extraRotation = ArrowTurn(degrees);
 }
 
