@@ -31,10 +31,7 @@ void CSmokeEffect::OnCreate() {
   for (int i = 0; i < kPuffCount; ++i) {
     auto* puff = static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kPuffRenderFlags));
     if (!puff) continue;
-    puff->m_tags[0] = m_kind;
-    puff->m_tags[1] = 1;
-    puff->m_tags[2] = i;
-    puff->m_tags[3] = 0;
+    puff->Tag(m_kind, i);
     m_puffs.push_back(puff);
   }
 }

@@ -92,10 +92,7 @@ void CStarEmperorEffect::BuildRing() {
   for (int j = 0; j < kRingQuads; ++j) {
     CParticle* quad = pools->NewParticle(m_position, kStarRingFlags);
     if (!quad) continue;
-    quad->m_tags[0] = m_kind;
-    quad->m_tags[1] = 1;
-    quad->m_tags[2] = j;
-    quad->m_tags[3] = 0;
+    quad->Tag(m_kind, j);
     quad->SetTexture(kStarRingTexture);
     quad->m_values[kArcValue].i = kRingArc;
     m_ring.push_back(quad);
