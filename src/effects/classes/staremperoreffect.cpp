@@ -35,12 +35,6 @@ CVec3 SpherePoint(float latitude, float longitude) {
   return turn.Transform(CVec3{0.0f, 0.0f, -1.0f});
 }
 
-void SetStarCorner(ScreenVertex& corner, const CVec3& at) {
-  corner.x = at.x;
-  corner.y = at.y;
-  corner.z = at.z;
-}
-
 // The growth curve the sphere and the ring share: fast at first, slower towards the end.
 float StarGrowth(int32_t a, int32_t duration, float rate) {
   return rate / static_cast<float>(duration) * -0.5f * static_cast<float>(a * (a + 1) / 2) +
@@ -77,10 +71,10 @@ void CStarEmperorEffect::BuildSphere() {
       const float theta1 = DegreesToRadians(static_cast<float>((b + 1) * 30 - 90));
       const float phi0 = DegreesToRadians(static_cast<float>(-30 * i));
       const float phi1 = DegreesToRadians(static_cast<float>(-30 * (i + 1)));
-      SetStarCorner(quad->m_corners[0], SpherePoint(theta0, phi0));
-      SetStarCorner(quad->m_corners[1], SpherePoint(theta0, phi1));
-      SetStarCorner(quad->m_corners[2], SpherePoint(theta1, phi0));
-      SetStarCorner(quad->m_corners[3], SpherePoint(theta1, phi1));
+      CParticle::SetCornerPoint(quad->m_corners[0], SpherePoint(theta0, phi0));
+      CParticle::SetCornerPoint(quad->m_corners[1], SpherePoint(theta0, phi1));
+      CParticle::SetCornerPoint(quad->m_corners[2], SpherePoint(theta1, phi0));
+      CParticle::SetCornerPoint(quad->m_corners[3], SpherePoint(theta1, phi1));
       m_sphere.push_back(quad);
     }
   }
@@ -143,10 +137,10 @@ void CStarEmperorEffect::UpdateRing(CParticle& quad) {
   const int32_t arc = quad.m_values[kArcValue].i;
   const int32_t a0 = arc * quad.m_tags[2];
   const int32_t a1 = arc * (quad.m_tags[2] + 1);
-  SetStarCorner(quad.m_corners[0], CVec3{EffectCos(a0) * r, EffectSin(a0) * r, 0.0f});
-  SetStarCorner(quad.m_corners[1], CVec3{EffectCos(a1) * r, EffectSin(a1) * r, 0.0f});
-  SetStarCorner(quad.m_corners[2], CVec3{EffectCos(a0) * e, EffectSin(a0) * e, 0.0f});
-  SetStarCorner(quad.m_corners[3], CVec3{EffectCos(a1) * e, EffectSin(a1) * e, 0.0f});
+  CParticle::SetCornerPoint(quad.m_corners[0], CVec3{EffectCos(a0) * r, EffectSin(a0) * r, 0.0f});
+  CParticle::SetCornerPoint(quad.m_corners[1], CVec3{EffectCos(a1) * r, EffectSin(a1) * r, 0.0f});
+  CParticle::SetCornerPoint(quad.m_corners[2], CVec3{EffectCos(a0) * e, EffectSin(a0) * e, 0.0f});
+  CParticle::SetCornerPoint(quad.m_corners[3], CVec3{EffectCos(a1) * e, EffectSin(a1) * e, 0.0f});
   quad.m_localMatrix.MakeXRotation(kEffectQuarterTurn);
   quad.m_alpha = FadeFor(quad.m_age);
   quad.m_position = m_position;

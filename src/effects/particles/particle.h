@@ -54,6 +54,12 @@ class CParticle {
   // The texture cache's texture of the file (its default texture when the file makes none).
   void SetTexture(std::string name);
   static void GetUnitQuad(ScreenVertex* vertices);
+  // The corner's place, its texture coordinates and colour left as they are.
+  static void SetCornerPoint(ScreenVertex& corner, const CVec3& at) {
+    corner.x = at.x;
+    corner.y = at.y;
+    corner.z = at.z;
+  }
   void SetVertexColorAndUV(ScreenVertex* vertices, float vA, float vB, float uA, float uB) const;
   uint32_t Colour() const;
   void Render(bool localIsWorld, float vA, float vB, float uA, float uB, uint8_t polygonFlag, bool useDepth);
