@@ -310,11 +310,7 @@ void CCherryBlossomEffect::StepPetal(CParticle& petal) {
 }
 
 void CCherryBlossomEffect::Update() {
-  for (CParticle* petal : m_petals) {
-    petal->m_position = m_position;
-    StepPetal(*petal);
-    ++petal->m_age;
-  }
+  StepAtPlace(m_petals, [this](CParticle& petal) { StepPetal(petal); });
 }
 
 void CCherryBlossomEffect::Render() {

@@ -273,16 +273,8 @@ void CLightSphereEffect::BuildRays(float baseOrientation) {
 }
 
 void CLightSphereEffect::Update() {
-  for (CParticle* core : m_cores) {
-    core->m_position = m_position;
-    UpdateCore(*core);
-    ++core->m_age;
-  }
-  for (CParticle* ray : m_rays) {
-    ray->m_position = m_position;
-    UpdateRay(*ray);
-    ++ray->m_age;
-  }
+  StepAtPlace(m_cores, [this](CParticle& core) { UpdateCore(core); });
+  StepAtPlace(m_rays, [this](CParticle& ray) { UpdateRay(ray); });
 }
 
 void CLightSphereEffect::UpdateCore(CParticle& core) {

@@ -37,11 +37,7 @@ void CSmokeEffect::OnCreate() {
 }
 
 void CSmokeEffect::Update() {
-  for (CSpriteParticle* puff : m_puffs) {
-    puff->m_position = m_position;
-    StepPuff(*puff);
-    ++puff->m_age;
-  }
+  StepAtPlace(m_puffs, [this](CSpriteParticle& puff) { StepPuff(puff); });
 }
 
 void CSmokeEffect::StepPuff(CSpriteParticle& puff) {
