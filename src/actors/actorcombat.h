@@ -14,3 +14,9 @@ extern ActorCombatData ActorCombat;
 
 // The attack motion time of normal speed: SetMotionSpeed divides by it.
 inline constexpr float kNormalAttackMotion = 432.0f;
+
+// Whole milliseconds of a product of the motion fields, kept inside 32 bits whatever they hold.
+inline int32_t MotionTruncMs(float ms) {
+  if (!(ms > -1e9f && ms < 1e9f)) return ms > 0 ? 1000000000 : ms < 0 ? -1000000000 : 0;
+  return static_cast<int32_t>(ms);
+}

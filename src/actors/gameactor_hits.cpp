@@ -67,12 +67,6 @@ constexpr int32_t kSignKind131 = 22;
 
 constexpr int32_t kMaxShown = 999999;
 
-// Whole milliseconds of a product of the motion fields, kept inside 32 bits whatever they hold.
-int32_t HitTruncMs(float ms) {
-  if (!(ms > -1e9f && ms < 1e9f)) return ms > 0 ? 1000000000 : ms < 0 ? -1000000000 : 0;
-  return static_cast<int32_t>(ms);
-}
-
 // A target that is not a player character: drawn as a non-player sprite or a monster.
 bool IsMonsterLike(int32_t spriteJob) { return InRange(spriteJob, 45, 999) || CGameActor::IsMonsterJob(spriteJob); }
 
@@ -189,7 +183,7 @@ void HitSteps::TakeAction(const ActionRecord& a) {
   }
   m_self.FaceToward(faceX, faceZ);
   const int32_t job = m_self.GetSpriteJob();
-  const int32_t delay = HitTruncMs(m_self.m_attackMotion * m_self.m_motionSpeed * 24) + AttackFrameExtra(job);
+  const int32_t delay = MotionTruncMs(m_self.m_attackMotion * m_self.m_motionSpeed * 24) + AttackFrameExtra(job);
 
   HitRecord h{};
   h.effect1 = -1;

@@ -42,12 +42,6 @@ constexpr int32_t kDefaultActionEffect = 16;
 constexpr int32_t kCellPoseAction = 88;
 constexpr int32_t kMaxHits = 36;
 
-// Whole milliseconds of a product of the motion fields, kept inside 32 bits whatever they hold.
-int32_t SkillTruncMs(float ms) {
-  if (!(ms > -1e9f && ms < 1e9f)) return ms > 0 ? 1000000000 : ms < 0 ? -1000000000 : 0;
-  return static_cast<int32_t>(ms);
-}
-
 bool SkillContext() { return HasClientContext(); }
 
 int32_t VariantSwitch() {
@@ -167,7 +161,7 @@ void SkillSteps::OnActor(const SkillRecord& r) {
   if (type == 5 || type == 14) {
     playHitEffects();
     if (target && !IsSkillInSet(SkillSet::kQueuedNormally, skill)) {
-      const int32_t delay = SkillTruncMs(m_self.m_attackMotion * m_self.m_motionSpeed * 24);
+      const int32_t delay = MotionTruncMs(m_self.m_attackMotion * m_self.m_motionSpeed * 24);
       const HitRecord h =
           hitRecord(type == 5 ? kActorMsgSkillHit : kActorMsgSkillHitNoFlinch, static_cast<uint32_t>(delay), -1, -1);
       target->HandleMessage(&m_self, kActorMsgQueueHit, reinterpret_cast<intptr_t>(&h), 0, 0, 0);
@@ -187,7 +181,7 @@ void SkillSteps::OnActor(const SkillRecord& r) {
   if (type != 5 && type != 14) playHitEffects();
   if (target && target != &m_self) m_self.FaceToward(p.x, p.z);
   const int32_t job = m_self.GetSpriteJob();
-  int32_t delay = SkillTruncMs(m_self.m_attackMotion * m_self.m_motionSpeed * 24);
+  int32_t delay = MotionTruncMs(m_self.m_attackMotion * m_self.m_motionSpeed * 24);
   if (job == 1016 || job == 1420) delay += 192;
   if (!target) return;
 

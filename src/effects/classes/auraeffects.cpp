@@ -21,8 +21,6 @@ namespace {
 constexpr int32_t kAuraRenderFlags = 13;
 constexpr int32_t kAuraYellowKinds[] = {1022, 1023};
 constexpr int32_t kAuraRedKinds[] = {1226, 1227};
-constexpr float kAuraQuarterTurn = 1.570796f;
-constexpr float kAuraHalfTurn = 3.141592f;
 
 // Bands.
 constexpr int32_t kBandAlphaBases[] = {45, 25};
@@ -169,7 +167,7 @@ void CLevel150Effect::Update() {
     const float size = 0.8f * base + 1.0f + 0.1f * base * EffectSin(phase);
     CMatrix scale, turn;
     scale.MakeScale(size, size, 1.0f);
-    turn.MakeXRotation(kAuraQuarterTurn);
+    turn.MakeXRotation(kEffectQuarterTurn);
     turn.RotateY(DegreesToRadians(static_cast<float>(23 * ring->m_tags[kRingStripColumnTag] - 160 - heading)));
     ring->m_localMatrix.Multiply(scale, turn);
     ++ring->m_age;
@@ -304,7 +302,7 @@ void CCherryBlossomEffect::StepPetal(CParticle& petal) {
   StepRisingOrb(petal, o, kPetalFirstAngle);
   CMatrix scale, turn, place, turned;
   scale.MakeScale(kPetalScale, kPetalScale, 1.0f);
-  turn.MakeXRotation(kAuraHalfTurn);
+  turn.MakeXRotation(kEffectHalfTurn);
   turn.RotateX(DegreesToRadians(CurrentParticleCamera().latitude));
   place.MakeTranslation(o.x, o.y, o.z);
   turned.Multiply(scale, turn);
@@ -312,11 +310,7 @@ void CCherryBlossomEffect::StepPetal(CParticle& petal) {
 }
 
 void CCherryBlossomEffect::Update() {
-  for (CParticle* petal : m_petals) {
-    petal->m_position = m_position;
-    StepPetal(*petal);
-    ++petal->m_age;
-  }
+  StepAtPlace(m_petals, [this](CParticle& petal) { StepPetal(petal); });
 }
 
 void CCherryBlossomEffect::Render() {

@@ -6,21 +6,15 @@ namespace {
 
 constexpr float kBandSlices = 21.0f;
 
-void SetBandCorner(ScreenVertex& corner, const CVec3& point) {
-  corner.x = point.x;
-  corner.y = point.y;
-  corner.z = point.z;
-}
-
 }  // namespace
 
 void PlaceBandColumn(CParticle& particle, BandCursor& cursor, int column, const CVec3& bottom, const CVec3& top) {
   // Corners run top-left, top-right, bottom-left, bottom-right.
-  SetBandCorner(particle.m_corners[1], top);
-  SetBandCorner(particle.m_corners[3], bottom);
+  CParticle::SetCornerPoint(particle.m_corners[1], top);
+  CParticle::SetCornerPoint(particle.m_corners[3], bottom);
   if (column > 0) {
-    SetBandCorner(particle.m_corners[0], cursor.top);
-    SetBandCorner(particle.m_corners[2], cursor.bottom);
+    CParticle::SetCornerPoint(particle.m_corners[0], cursor.top);
+    CParticle::SetCornerPoint(particle.m_corners[2], cursor.bottom);
   }
   cursor.bottom = bottom;
   cursor.top = top;

@@ -26,10 +26,7 @@ CSpriteParticle* TakeCompanionSprite(int32_t kind, int32_t index, const CVec3& a
   if (!pools) return nullptr;
   auto* sprite = static_cast<CSpriteParticle*>(pools->NewSpriteParticle(at, renderFlags));
   if (!sprite) return nullptr;
-  sprite->m_tags[0] = kind;
-  sprite->m_tags[1] = 1;
-  sprite->m_tags[2] = index;
-  sprite->m_tags[3] = 0;
+  sprite->Tag(kind, index);
   sprite->SetSprName(spriteName);
   sprite->SetActName(actionName);
   sprite->m_actionIndex = 0;

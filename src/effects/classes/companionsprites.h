@@ -26,10 +26,6 @@ class CCompanionSpriteEffect : public CEffect {
   std::vector<CSpriteParticle*> m_sprites;
 };
 
-inline constexpr float kCompanionPi = 3.141592f;
-
-inline float CompanionDegrees(float radians) { return radians / kCompanionPi * 180.0f; }
-
 // One sprite tagged (kind, 1, index, 0) with its sprite and action; null when the pool gives none.
 CSpriteParticle* TakeCompanionSprite(int32_t kind, int32_t index, const CVec3& at, int32_t renderFlags,
                                      const char* spriteName, const char* actionName);

@@ -14,6 +14,7 @@
 #include "core/syslib/random.h"
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
+#include "effects/particles/particleview.h"
 #include "world/world.h"
 
 namespace {
@@ -168,6 +169,6 @@ float RandomRange(float a, float b) {
 }
 
 float VectorAngleDegrees(float x, float y) {
-  const float angle = std::acos(x / std::sqrt(x * x + y * y)) / 3.141592f * 180.0f;
+  const float angle = RadiansToDegrees(std::acos(x / std::sqrt(x * x + y * y)));
   return y >= 0.0f ? angle : 360.0f - angle;
 }

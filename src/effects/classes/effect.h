@@ -108,6 +108,16 @@ class CEffect {
   int32_t GetToolInt(int32_t id) const;
 
  protected:
+  // Each particle of the list brought to the effect's place, stepped, and one update older.
+  template <typename Particle, typename Step>
+  void StepAtPlace(const std::vector<Particle*>& particles, Step step) {
+    for (Particle* particle : particles) {
+      particle->m_position = m_position;
+      step(*particle);
+      ++particle->m_age;
+    }
+  }
+
   int32_t m_kind;
   CVec3 m_position{};
   CVec3 m_sourcePosition{};

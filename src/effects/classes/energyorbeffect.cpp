@@ -118,7 +118,7 @@ void CEnergyOrbEffect::PlaceOrbParticle(CParticle& particle) const {
   const float d = particle.m_scale;
   CMatrix turn;
   turn.MakeXRotation(DegreesToRadians(CurrentParticleCamera().latitude));
-  turn.RotateX(3.141592f);
+  turn.RotateX(kEffectHalfTurn);
   int32_t& phase = particle.m_values[kOrbPhase].i;
   const float bobSpeed = particle.m_values[kOrbBobSpeed].f;
   phase = TruncToInt32(static_cast<float>(phase) + bobSpeed) % 360;

@@ -7,6 +7,8 @@
 #include "3dlib/texture.h"
 #include "3dlib/texturecache.h"
 #include "actors/effectsceneview.h"
+#include "effects/classes/turnedcells.h"
+#include "effects/particles/particleview.h"
 #include "world/ground.h"
 #include "world/world.h"
 
@@ -21,7 +23,6 @@ constexpr int kGlyphLower = 26;
 // The text is centred on the canvas by its length: so many letters take the whole height.
 constexpr int kCentredLetters = 144;
 constexpr int kLettersPerCentringRow = 24;
-constexpr float kGraffitiPi = 3.141592f;
 
 }  // namespace
 
@@ -116,21 +117,12 @@ void CGraffiSkill::Render(const CMatrix& view) {
   CWorld* world = SceneWorld();
   C3dGround15* ground = world ? world->GetGround() : nullptr;
   if (!ground || !m_canvas) return;
-  const float theta = m_angle / 180.0f * kGraffitiPi;
+  const float theta = DegreesToRadians(m_angle);
   const float s = std::sin(theta), c = std::cos(theta);
-  const float half = static_cast<float>(kCells) / 2;
-  const auto corner = [&](int col, int row, float(&uv)[2]) {
-    const float I = static_cast<float>(col) - half, F = static_cast<float>(row) - half;
-    uv[0] = 1.0f - (F * s + I * c + half) / static_cast<float>(kCells);
-    uv[1] = (F * c - I * s + half) / static_cast<float>(kCells);
-  };
   for (int f = 0; f < kCells; ++f) {
     for (int i = 0; i < kCells; ++i) {
       float uv[4][2];
-      corner(i, f, uv[0]);
-      corner(i + 1, f, uv[1]);
-      corner(i, f + 1, uv[2]);
-      corner(i + 1, f + 1, uv[3]);
+      TurnedCellCorners(kCells, s, c, i, f, true, uv);
       ground->RenderCellQuad(view, m_textCellX + i - kCells / 2, m_textCellY + f - kCells / 2, 0xFFFFFFFF, m_canvas,
                              uv);
     }

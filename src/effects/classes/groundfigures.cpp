@@ -21,8 +21,6 @@ REGISTER_EFFECT_CLASS(CMapChainEffect);
 
 namespace {
 
-constexpr float kFigureHalfTurn = 3.141592f;
-constexpr float kFigureQuarterTurn = 1.570796f;
 constexpr int32_t kFigureInverseSrcAlpha = 6;
 constexpr int32_t kFigureDestAlpha = 7;
 constexpr int32_t kFigureSrcAlpha = 5;
@@ -112,7 +110,7 @@ void CCellRangeEffect::Update() {
   const C3dAttr* attr = world ? world->m_attr : nullptr;
   CMatrix turn;
   turn.MakeXRotation(DegreesToRadians(CurrentParticleCamera().latitude));
-  turn.RotateX(kFigureHalfTurn);
+  turn.RotateX(kEffectHalfTurn);
   for (CParticle* particle : m_particles) {
     const float x = m_position.x + static_cast<float>(particle->m_tags[kRingStripColumnTag]) * m_cellSize;
     const float z = m_position.z + static_cast<float>(particle->m_tags[kRingStripRingTag]) * m_cellSize;
@@ -159,7 +157,7 @@ void CSquareRangeEffect::Update() {
     particle->m_position = m_position;
     CMatrix scale, flat;
     scale.MakeScale(particle->m_scale, particle->m_scale, 1.0f);
-    flat.MakeXRotation(kFigureQuarterTurn);
+    flat.MakeXRotation(kEffectQuarterTurn);
     particle->m_localMatrix.Multiply(scale, flat);
     ++particle->m_age;
   }
@@ -221,7 +219,7 @@ void CMagicFloorEffect::Update() {
     CMatrix scale, turn;
     scale.MakeScale(disc->m_scale, disc->m_scale, 1.0f);
     turn.MakeZRotation(DegreesToRadians(disc->m_angle));
-    turn.RotateX(kFigureQuarterTurn);
+    turn.RotateX(kEffectQuarterTurn);
     disc->m_localMatrix.Multiply(scale, turn);
     ++disc->m_age;
   }

@@ -6,6 +6,7 @@
 
 #include "3dlib/texturecache.h"
 #include "actors/effectsceneview.h"
+#include "effects/classes/turnedcells.h"
 #include "world/ground.h"
 #include "world/scenemessages.h"
 #include "world/steptime.h"
@@ -81,20 +82,11 @@ void CGroundScope::Render(const CMatrix& view) {
     CTexture* texture =
         cache ? cache->GetTexture(m_skillId == kSkillCometRune ? kGroundScopeRuneTexture : kGroundScopeTexture, 0, 0)
               : nullptr;
-    const float half = static_cast<float>(n) / 2;
-    const auto corner = [&](int32_t col, int32_t row, float(&uv)[2]) {
-      const float I = static_cast<float>(row) - half, J = static_cast<float>(col) - half;
-      uv[0] = (I * s + J * c + half) / static_cast<float>(n);
-      uv[1] = (I * c - J * s + half) / static_cast<float>(n);
-    };
     const int32_t x0 = m_cellX - n / 2, y0 = m_cellY - n / 2;
     for (int32_t i = 0; i < n; ++i) {
       for (int32_t j = 0; j < n; ++j) {
         float uv[4][2];
-        corner(j, i, uv[0]);
-        corner(j + 1, i, uv[1]);
-        corner(j, i + 1, uv[2]);
-        corner(j + 1, i + 1, uv[3]);
+        TurnedCellCorners(n, s, c, j, i, false, uv);
         DrawCell(view, x0 + j, y0 + i, colour, texture, uv);
       }
     }

@@ -278,21 +278,9 @@ CTexture* CHealEffect::SparkTexture(bool twinkling) {
 void CHealEffect::Update() {
   RunSchedule();
   m_dimMap = !m_sparks.empty() && OnDimMap();
-  for (CParticle* particle : m_wallRings) {
-    particle->m_position = m_position;
-    UpdateWallRing(*particle);
-    ++particle->m_age;
-  }
-  for (CParticle* particle : m_coneRings) {
-    particle->m_position = m_position;
-    UpdateConeRing(*particle);
-    ++particle->m_age;
-  }
-  for (CParticle* particle : m_sparks) {
-    particle->m_position = m_position;
-    UpdateSpark(*particle);
-    ++particle->m_age;
-  }
+  StepAtPlace(m_wallRings, [this](CParticle& particle) { UpdateWallRing(particle); });
+  StepAtPlace(m_coneRings, [this](CParticle& particle) { UpdateConeRing(particle); });
+  StepAtPlace(m_sparks, [this](CParticle& particle) { UpdateSpark(particle); });
 }
 
 void CHealEffect::UpdateWallRing(CParticle& particle) {

@@ -19,8 +19,6 @@ REGISTER_EFFECT_CLASS(CLightSphereEffect);
 namespace {
 
 constexpr int32_t kHighRenderFlags = 13;
-constexpr float kHighQuarterTurn = 1.570796f;
-constexpr float kHighHalfTurn = 3.141592f;
 
 // Level 99.
 constexpr const char* kSparkleTexture = "effect\\pikapika2.bmp";
@@ -125,7 +123,7 @@ void CLevel99Effect::Update() {
     CMatrix scale, turn;
     scale.MakeScale(size, size, 1.0f);
     turn.MakeZRotation(DegreesToRadians(sparkle->m_angle));
-    turn.RotateX(kHighQuarterTurn);
+    turn.RotateX(kEffectQuarterTurn);
     sparkle->m_localMatrix.Multiply(scale, turn);
     ++sparkle->m_age;
   }
@@ -202,7 +200,7 @@ void CLevel99OrbEffect::Update() {
     CMatrix scale, turn, place, turned;
     scale.MakeScale(orb->m_scale, orb->m_scale, 1.0f);
     if (upsideDown) {
-      turn.MakeXRotation(kHighHalfTurn);
+      turn.MakeXRotation(kEffectHalfTurn);
       turn.RotateX(pitch);
     } else {
       turn.MakeXRotation(pitch);
@@ -275,16 +273,8 @@ void CLightSphereEffect::BuildRays(float baseOrientation) {
 }
 
 void CLightSphereEffect::Update() {
-  for (CParticle* core : m_cores) {
-    core->m_position = m_position;
-    UpdateCore(*core);
-    ++core->m_age;
-  }
-  for (CParticle* ray : m_rays) {
-    ray->m_position = m_position;
-    UpdateRay(*ray);
-    ++ray->m_age;
-  }
+  StepAtPlace(m_cores, [this](CParticle& core) { UpdateCore(core); });
+  StepAtPlace(m_rays, [this](CParticle& ray) { UpdateRay(ray); });
 }
 
 void CLightSphereEffect::UpdateCore(CParticle& core) {

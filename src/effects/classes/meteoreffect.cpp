@@ -47,10 +47,7 @@ CSpriteParticle* CMeteorEffect::NewDrop(int32_t index, const char* spr, const ch
   auto* drop =
       pools ? static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kMeteorRenderFlags)) : nullptr;
   if (!drop) return nullptr;
-  drop->m_tags[0] = m_kind;
-  drop->m_tags[1] = 1;
-  drop->m_tags[2] = index;
-  drop->m_tags[3] = 0;
+  drop->Tag(m_kind, index);
   drop->SetSprName(spr);
   drop->SetActName(act);
   drop->m_flags |= CParticle::kFlagOwnLayerColour;

@@ -91,10 +91,7 @@ CParticle* CNewCloudKillEffect::NewPuff(const char* texture, int index) {
   CParticle* p = NewPooledParticle(m_position, CParticle::kEffectRenderFlags);
   if (!p) return nullptr;
   p->SetTexture(texture);
-  p->m_tags[0] = m_kind;
-  p->m_tags[1] = 1;
-  p->m_tags[2] = index;
-  p->m_tags[3] = 0;
+  p->Tag(m_kind, index);
   return p;
 }
 

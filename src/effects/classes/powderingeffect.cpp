@@ -64,10 +64,7 @@ void CPowderingEffect::BuildSmoke() {
   for (int32_t i = 0; i < m_side * m_side; ++i) {
     CParticle* puff = pools->NewParticle(m_position, kSmokeRenderFlags);
     if (!puff) continue;
-    puff->m_tags[0] = m_kind;
-    puff->m_tags[1] = 1;
-    puff->m_tags[2] = i;
-    puff->m_tags[3] = 0;
+    puff->Tag(m_kind, i);
     puff->SetTexture(kSmokeTexture);
     const float x = FieldOffset();
     puff->m_offset = CVec3{x, 0.0f, FieldOffset()};
@@ -83,10 +80,7 @@ void CPowderingEffect::BuildSparkles() {
   for (int32_t i = 0; i < m_side * m_side; ++i) {
     auto* sparkle = static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kSparkleRenderFlags));
     if (!sparkle) continue;
-    sparkle->m_tags[0] = m_kind;
-    sparkle->m_tags[1] = 1;
-    sparkle->m_tags[2] = i;
-    sparkle->m_tags[3] = 0;
+    sparkle->Tag(m_kind, i);
     sparkle->SetSprName(kSparkleSprite);
     sparkle->SetActName(kSparkleAction);
     sparkle->m_actionIndex = 0;

@@ -16,7 +16,6 @@ REGISTER_EFFECT_CLASS(CRichsCoinEffect);
 namespace {
 
 constexpr int32_t kCoinRenderFlags = 5;
-constexpr float kCoinPi = 3.141592f;
 constexpr float kCoinStartTurn = 10.0f;
 constexpr float kCoinOrbitStep = 0.015f;
 constexpr float kCoinRadius = 7.0f;
@@ -28,7 +27,7 @@ constexpr int32_t kGlowAlpha = 70;
 constexpr const char* kCoinFaceFormat = "effect\\rl_richs_coin_b\\rcoin%d.bmp";
 constexpr const char* kCoinGlowTexture = "effect\\rl_richs_coin_b\\light.bmp";
 
-float CoinOrbitStart(int32_t degrees) { return static_cast<float>(degrees) / 180.0f * kCoinPi - kCoinStartTurn; }
+float CoinOrbitStart(int32_t degrees) { return DegreesToRadians(static_cast<float>(degrees)) - kCoinStartTurn; }
 
 void OrbitCoin(CParticle& coin, const CVec3& at) {
   float& angle = coin.m_values[CRichsCoinEffect::kOrbitValue].f;
@@ -43,7 +42,7 @@ CRichsCoinEffect::~CRichsCoinEffect() { CRichsCoinEffect::Release(); }
 void CRichsCoinEffect::SetCount(int32_t count) { m_count = std::clamp(count, 0, kMostCount); }
 
 int32_t CRichsCoinEffect::PictureFor(float orbitRadians, float cameraHeading) {
-  const float deg = FoldDegrees(orbitRadians / kCoinPi * 180.0f - cameraHeading);
+  const float deg = FoldDegrees(RadiansToDegrees(orbitRadians) - cameraHeading);
   return static_cast<int32_t>(deg / kCoinSector) % kPictures + 1;
 }
 

@@ -17,12 +17,6 @@ constexpr int kStripBottomRight = 3;
 constexpr int32_t kStripPitchTurnBase = 450;
 constexpr int32_t kStripFullTurn = 360;
 
-void SetRingStripCorner(ScreenVertex& corner, const CVec3& at) {
-  corner.x = at.x;
-  corner.y = at.y;
-  corner.z = at.z;
-}
-
 }  // namespace
 
 void SetRingStripColumn(CParticle& particle, const RingStripColumn& column) {
@@ -50,11 +44,11 @@ void PlaceRingStripColumn(RingStripCursor& cursor, CParticle& particle, float he
 }
 
 void PlaceRingStripPoints(RingStripCursor& cursor, CParticle& particle, const CVec3& bottom, const CVec3& top) {
-  SetRingStripCorner(particle.m_corners[kStripTopRight], top);
-  SetRingStripCorner(particle.m_corners[kStripBottomRight], bottom);
+  CParticle::SetCornerPoint(particle.m_corners[kStripTopRight], top);
+  CParticle::SetCornerPoint(particle.m_corners[kStripBottomRight], bottom);
   if (particle.m_tags[kRingStripColumnTag] > 0) {
-    SetRingStripCorner(particle.m_corners[kStripTopLeft], cursor.top);
-    SetRingStripCorner(particle.m_corners[kStripBottomLeft], cursor.bottom);
+    CParticle::SetCornerPoint(particle.m_corners[kStripTopLeft], cursor.top);
+    CParticle::SetCornerPoint(particle.m_corners[kStripBottomLeft], cursor.bottom);
   }
   cursor = {bottom, top};
 }

@@ -48,11 +48,7 @@ void CRotateItemEffect::OnCreate() {
 }
 
 void CRotateItemEffect::Update() {
-  for (CParticle* icon : m_icons) {
-    icon->m_position = m_position;
-    UpdateIcon(*icon);
-    ++icon->m_age;
-  }
+  StepAtPlace(m_icons, [this](CParticle& icon) { UpdateIcon(icon); });
 }
 
 void CRotateItemEffect::UpdateIcon(CParticle& icon) {

@@ -55,11 +55,7 @@ void CRotateLineEffect::OnCreate() {
 }
 
 void CRotateLineEffect::Update() {
-  for (CParticle* column : m_columns) {
-    column->m_position = m_position;
-    UpdateStrip(*column);
-    ++column->m_age;
-  }
+  StepAtPlace(m_columns, [this](CParticle& column) { UpdateStrip(column); });
 }
 
 void CRotateLineEffect::UpdateStrip(CParticle& p) {

@@ -30,10 +30,7 @@ void CScatterEffect::OnCreate() {
   for (int i = 0; i < kPetalCount; ++i) {
     auto* petal = static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kPetalRenderFlags));
     if (!petal) continue;
-    petal->m_tags[0] = m_kind;
-    petal->m_tags[1] = 1;
-    petal->m_tags[2] = i;
-    petal->m_tags[3] = 0;
+    petal->Tag(m_kind, i);
     if (m_kind == kPetals) {
       m_duration = kDuration;
       petal->SetSprName(kPetalSprite);

@@ -31,20 +31,13 @@ void CSmokeEffect::OnCreate() {
   for (int i = 0; i < kPuffCount; ++i) {
     auto* puff = static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kPuffRenderFlags));
     if (!puff) continue;
-    puff->m_tags[0] = m_kind;
-    puff->m_tags[1] = 1;
-    puff->m_tags[2] = i;
-    puff->m_tags[3] = 0;
+    puff->Tag(m_kind, i);
     m_puffs.push_back(puff);
   }
 }
 
 void CSmokeEffect::Update() {
-  for (CSpriteParticle* puff : m_puffs) {
-    puff->m_position = m_position;
-    StepPuff(*puff);
-    ++puff->m_age;
-  }
+  StepAtPlace(m_puffs, [this](CSpriteParticle& puff) { StepPuff(puff); });
 }
 
 void CSmokeEffect::StepPuff(CSpriteParticle& puff) {

@@ -21,7 +21,6 @@ constexpr float kSoulOrbitStep = 0.5f;
 constexpr float kSoulRadius = 10.0f;
 constexpr float kSoulDrop = 10.0f;
 constexpr int32_t kSoulFadeIn = 2;
-constexpr float kSoulPi = 3.141592f;
 
 struct SoulTier {
   float scale;
@@ -31,8 +30,6 @@ struct SoulTier {
 
 constexpr SoulTier kSoulTiers[] = {
     {2.0f, 0, 255, 0, 150}, {3.5f, 0, 255, 0, 150}, {3.5f, 255, 0, 0, 255}, {5.5f, 255, 0, 0, 255}};
-
-float SoulRadians(float degrees) { return degrees / 180.0f * kSoulPi; }
 
 }  // namespace
 
@@ -98,12 +95,12 @@ void CSoulCollectEffect::UpdateSoul(CParticle& particle) {
   }
   CMatrix grow, turn;
   grow.MakeScale(scale, scale, 1.0f);
-  turn.MakeZRotation(kSoulPi);
-  turn.RotateX(SoulRadians(CurrentParticleCamera().latitude));
+  turn.MakeZRotation(kEffectHalfTurn);
+  turn.RotateX(DegreesToRadians(CurrentParticleCamera().latitude));
   particle.m_localMatrix.Multiply(grow, turn);
   particle.m_alpha = std::min(highest, particle.m_alpha + kSoulFadeIn);
   const int32_t spread = 360 / std::min(b, kShownSouls);
-  const float l = SoulRadians(static_cast<float>(spread * (a % kShownSouls)) + OrbitAngle());
+  const float l = DegreesToRadians(static_cast<float>(spread * (a % kShownSouls)) + OrbitAngle());
   particle.m_position = CVec3{m_position.x + std::sin(l) * kSoulRadius, m_position.y - kSoulDrop,
                               m_position.z + std::cos(l) * kSoulRadius};
 }

@@ -28,10 +28,7 @@ void CSoulUnityEffect::OnCreate() {
   CParticle* soul = pools ? pools->NewParticle(m_position, kUnityRenderFlags) : nullptr;
   if (!soul) return;
   soul->SetTexture(kUnityTexture);
-  soul->m_tags[0] = m_kind;
-  soul->m_tags[1] = 1;
-  soul->m_tags[2] = 1;
-  soul->m_tags[3] = 0;
+  soul->Tag(m_kind, 1);
   soul->m_scale = kUnityScale;
   soul->m_depthBias = kUnityDepthBias;
   CParticle::GetUnitQuad(soul->m_corners);

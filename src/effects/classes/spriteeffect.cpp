@@ -38,10 +38,7 @@ void CSpriteEffect::OnCreate() {
   CEffectMemoryMgr* pools = InstanceCEffectMemoryMgr();
   auto* particle = pools ? static_cast<CSpriteParticle*>(pools->NewSpriteParticle(m_position, kRenderFlags)) : nullptr;
   if (!particle) return;
-  particle->m_tags[0] = m_kind;
-  particle->m_tags[1] = 1;
-  particle->m_tags[2] = 1;
-  particle->m_tags[3] = 0;
+  particle->Tag(m_kind, 1);
   particle->m_flags |= CParticle::kFlagOwnLayerColour;
   particle->m_frameDelay = kSpriteCommonDelay;
   particle->m_alpha = 255;

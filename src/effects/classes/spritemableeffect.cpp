@@ -5,6 +5,7 @@
 #include "context/chatstate.h"
 #include "effects/classes/companionsprites.h"
 #include "effects/classes/effectkinds.h"
+#include "effects/particles/particleview.h"
 #include "effects/particles/spriteparticle.h"
 
 REGISTER_EFFECT_CLASS(CSpriteMableEffect);
@@ -46,7 +47,7 @@ bool SoulOrbsShown() {
 }  // namespace
 
 int32_t CSpriteMableEffect::MotionFor(float orbitRadians, float cameraHeading) {
-  const int32_t d = static_cast<int32_t>(CompanionDegrees(orbitRadians)) % 360;
+  const int32_t d = static_cast<int32_t>(RadiansToDegrees(orbitRadians)) % 360;
   int32_t e = static_cast<int32_t>(static_cast<float>(d) - cameraHeading);
   if (e < 0) e += 360;
   int32_t f = (e - kMableFacing) / kMableSector;

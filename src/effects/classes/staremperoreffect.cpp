@@ -20,7 +20,6 @@ constexpr int32_t kStarGrowDuration = 30;
 constexpr float kStarSphereGrowth = 1.15f;
 constexpr float kStarRingGrowth = 1.75f;
 constexpr float kStarRingWidth = 12.0f;
-constexpr float kStarFlat = 1.570796f;
 constexpr float kStarRingTextureShare = 0.25f;
 constexpr const char* kStarSphereTexture = "effect\\star_emperor\\boom.tga";
 constexpr const char* kStarRingTexture = "effect\\star_emperor\\ring_white.tga";
@@ -29,19 +28,11 @@ constexpr const char* kStarSecondWave = "effect\\wizard_fire_pillar_b.wav";
 constexpr int32_t kStarFirstCue = 1;
 constexpr int32_t kStarSecondCue = 31;
 
-float StarRadians(float degrees) { return degrees / 180.0f * 3.141592f; }
-
 CVec3 SpherePoint(float latitude, float longitude) {
   CMatrix turn;
   turn.MakeXRotation(latitude);
   turn.RotateY(longitude);
   return turn.Transform(CVec3{0.0f, 0.0f, -1.0f});
-}
-
-void SetStarCorner(ScreenVertex& corner, const CVec3& at) {
-  corner.x = at.x;
-  corner.y = at.y;
-  corner.z = at.z;
 }
 
 // The growth curve the sphere and the ring share: fast at first, slower towards the end.
@@ -76,14 +67,14 @@ void CStarEmperorEffect::BuildSphere() {
       quad->SetTexture(kStarSphereTexture);
       quad->SetVertexColorAndUV(quad->m_corners, static_cast<float>(b) / kBands, static_cast<float>(b + 1) / kBands,
                                 static_cast<float>(i) / kSegments, static_cast<float>(i + 1) / kSegments);
-      const float theta0 = StarRadians(static_cast<float>(b * 30 - 90));
-      const float theta1 = StarRadians(static_cast<float>((b + 1) * 30 - 90));
-      const float phi0 = StarRadians(static_cast<float>(-30 * i));
-      const float phi1 = StarRadians(static_cast<float>(-30 * (i + 1)));
-      SetStarCorner(quad->m_corners[0], SpherePoint(theta0, phi0));
-      SetStarCorner(quad->m_corners[1], SpherePoint(theta0, phi1));
-      SetStarCorner(quad->m_corners[2], SpherePoint(theta1, phi0));
-      SetStarCorner(quad->m_corners[3], SpherePoint(theta1, phi1));
+      const float theta0 = DegreesToRadians(static_cast<float>(b * 30 - 90));
+      const float theta1 = DegreesToRadians(static_cast<float>((b + 1) * 30 - 90));
+      const float phi0 = DegreesToRadians(static_cast<float>(-30 * i));
+      const float phi1 = DegreesToRadians(static_cast<float>(-30 * (i + 1)));
+      CParticle::SetCornerPoint(quad->m_corners[0], SpherePoint(theta0, phi0));
+      CParticle::SetCornerPoint(quad->m_corners[1], SpherePoint(theta0, phi1));
+      CParticle::SetCornerPoint(quad->m_corners[2], SpherePoint(theta1, phi0));
+      CParticle::SetCornerPoint(quad->m_corners[3], SpherePoint(theta1, phi1));
       m_sphere.push_back(quad);
     }
   }
@@ -95,10 +86,7 @@ void CStarEmperorEffect::BuildRing() {
   for (int j = 0; j < kRingQuads; ++j) {
     CParticle* quad = pools->NewParticle(m_position, kStarRingFlags);
     if (!quad) continue;
-    quad->m_tags[0] = m_kind;
-    quad->m_tags[1] = 1;
-    quad->m_tags[2] = j;
-    quad->m_tags[3] = 0;
+    quad->Tag(m_kind, j);
     quad->SetTexture(kStarRingTexture);
     quad->m_values[kArcValue].i = kRingArc;
     m_ring.push_back(quad);
@@ -130,7 +118,7 @@ void CStarEmperorEffect::Update() {
     const float s = StarGrowth(a, m_duration, kStarSphereGrowth);
     CMatrix grow, turn;
     grow.MakeScale(s, s, s);
-    turn.MakeYRotation(StarRadians(static_cast<float>(3 * a)));
+    turn.MakeYRotation(DegreesToRadians(static_cast<float>(3 * a)));
     quad->m_localMatrix.Multiply(grow, turn);
     quad->m_alpha = FadeFor(quad->m_age);
     quad->m_position = m_position;
@@ -149,11 +137,11 @@ void CStarEmperorEffect::UpdateRing(CParticle& quad) {
   const int32_t arc = quad.m_values[kArcValue].i;
   const int32_t a0 = arc * quad.m_tags[2];
   const int32_t a1 = arc * (quad.m_tags[2] + 1);
-  SetStarCorner(quad.m_corners[0], CVec3{EffectCos(a0) * r, EffectSin(a0) * r, 0.0f});
-  SetStarCorner(quad.m_corners[1], CVec3{EffectCos(a1) * r, EffectSin(a1) * r, 0.0f});
-  SetStarCorner(quad.m_corners[2], CVec3{EffectCos(a0) * e, EffectSin(a0) * e, 0.0f});
-  SetStarCorner(quad.m_corners[3], CVec3{EffectCos(a1) * e, EffectSin(a1) * e, 0.0f});
-  quad.m_localMatrix.MakeXRotation(kStarFlat);
+  CParticle::SetCornerPoint(quad.m_corners[0], CVec3{EffectCos(a0) * r, EffectSin(a0) * r, 0.0f});
+  CParticle::SetCornerPoint(quad.m_corners[1], CVec3{EffectCos(a1) * r, EffectSin(a1) * r, 0.0f});
+  CParticle::SetCornerPoint(quad.m_corners[2], CVec3{EffectCos(a0) * e, EffectSin(a0) * e, 0.0f});
+  CParticle::SetCornerPoint(quad.m_corners[3], CVec3{EffectCos(a1) * e, EffectSin(a1) * e, 0.0f});
+  quad.m_localMatrix.MakeXRotation(kEffectQuarterTurn);
   quad.m_alpha = FadeFor(quad.m_age);
   quad.m_position = m_position;
 }

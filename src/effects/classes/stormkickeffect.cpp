@@ -137,11 +137,7 @@ void CStormKickEffect::Update() {
     blade->m_localMatrix.MakeYRotation(DegreesToRadians(blade->m_angle));
     ++blade->m_age;
   }
-  for (CParticle* cloud : m_clouds) {
-    cloud->m_position = m_position;
-    StepCloud(*cloud);
-    ++cloud->m_age;
-  }
+  StepAtPlace(m_clouds, [this](CParticle& cloud) { StepCloud(cloud); });
   if (m_frameCounter >= kTurningSteps) return;
   if (const EffectActor master = EffectActor::Of(FindMasterActor(m_masterId))) {
     float direction = master.Direction() + kMasterTurn;

@@ -44,10 +44,7 @@ void CSunStanceEffect::OnCreate() {
     CParticle* quad = pools->NewParticle(m_position, kStanceRenderFlags);
     if (!quad) continue;
     quad->SetTexture(TextureFor(m_kind, i));
-    quad->m_tags[0] = m_kind;
-    quad->m_tags[1] = 1;
-    quad->m_tags[2] = 1;
-    quad->m_tags[3] = 0;
+    quad->Tag(m_kind, 1);
     quad->m_alpha = 255;
     quad->m_scale = kStanceScale;
     quad->m_values[kPhaseValue].f = static_cast<float>(i) * kStanceThird;

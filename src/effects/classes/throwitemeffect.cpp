@@ -218,11 +218,7 @@ void CThrowItemEffect::Aim(CParticle& particle) {
 }
 
 void CThrowItemEffect::Update() {
-  for (CParticle* particle : m_particles) {
-    particle->m_position = m_position;
-    StepParticle(*particle);
-    ++particle->m_age;
-  }
+  StepAtPlace(m_particles, [this](CParticle& particle) { StepParticle(particle); });
 }
 
 void CThrowItemEffect::StepParticle(CParticle& p) {

@@ -4,6 +4,7 @@
 
 #include "effects/classes/companionsprites.h"
 #include "effects/classes/effectkinds.h"
+#include "effects/particles/particleview.h"
 #include "effects/particles/spriteparticle.h"
 
 REGISTER_EFFECT_CLASS(CTunaPartyEffect);
@@ -25,7 +26,7 @@ constexpr const char* kTunaAction = "\xC0\xCC\xC6\xD1\xC6\xAE\\su_tunaparty\\su_
 }  // namespace
 
 int32_t CTunaPartyEffect::MotionFor(float orbitRadians, float cameraHeading) {
-  float degrees = CompanionDegrees(orbitRadians);
+  float degrees = RadiansToDegrees(orbitRadians);
   if (degrees > 360.0f) degrees -= std::trunc(degrees / 360.0f) * 360.0f;
   float r = degrees - cameraHeading;
   if (r < 0) r += 360.0f;

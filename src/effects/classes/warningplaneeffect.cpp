@@ -26,10 +26,7 @@ void CWarningPlaneEffect::AddPlane(float x, float y, float z) {
   CParticle* plane = pools ? pools->NewParticle(m_position, kWarningRenderFlags) : nullptr;
   if (!plane) return;
   plane->SetTexture(kWarningTexture);
-  plane->m_tags[0] = m_kind;
-  plane->m_tags[1] = 1;
-  plane->m_tags[2] = 0;
-  plane->m_tags[3] = 0;
+  plane->Tag(m_kind, 0);
   plane->m_scale = kWarningScale;
   plane->m_alpha = kStartAlpha;
   plane->SetRgb(255, 0, 0);

@@ -44,9 +44,22 @@ class CParticle {
   void Reset();
   // Each component that is not -1.
   void SetRgb(int16_t red, int16_t green, int16_t blue);
+  // The tags most effects give their particles: the effect's kind, 1, the particle's index and 0.
+  void Tag(int32_t kind, int32_t index) {
+    m_tags[0] = kind;
+    m_tags[1] = 1;
+    m_tags[2] = index;
+    m_tags[3] = 0;
+  }
   // The texture cache's texture of the file (its default texture when the file makes none).
   void SetTexture(std::string name);
   static void GetUnitQuad(ScreenVertex* vertices);
+  // The corner's place, its texture coordinates and colour left as they are.
+  static void SetCornerPoint(ScreenVertex& corner, const CVec3& at) {
+    corner.x = at.x;
+    corner.y = at.y;
+    corner.z = at.z;
+  }
   void SetVertexColorAndUV(ScreenVertex* vertices, float vA, float vB, float uA, float uB) const;
   uint32_t Colour() const;
   void Render(bool localIsWorld, float vA, float vB, float uA, float uB, uint8_t polygonFlag, bool useDepth);

@@ -15,8 +15,12 @@ struct ParticleCamera {
 
 ParticleCamera CurrentParticleCamera();
 
-// Degrees as the effects turn them into radians.
-inline float DegreesToRadians(float degrees) { return degrees / 180.0f * 3.141592f; }
+// Half and a quarter of a turn in radians, to the digits the effects were tuned with, and the turns
+// between degrees and radians the effects make with them.
+inline constexpr float kEffectHalfTurn = 3.141592f;
+inline constexpr float kEffectQuarterTurn = 1.570796f;
+inline float DegreesToRadians(float degrees) { return degrees / 180.0f * kEffectHalfTurn; }
+inline float RadiansToDegrees(float radians) { return radians / kEffectHalfTurn * 180.0f; }
 
 // The turn about the vertical axis by a heading in degrees, and the tilt about the sideways axis by
 // a latitude in degrees, as a particle turns to the camera.

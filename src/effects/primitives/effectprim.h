@@ -229,6 +229,15 @@ class CEffectPrim : public CRenderObject {
     m_pendingLaunchCount = 0;
     return {m_pendingLaunches, static_cast<size_t>(pending)};
   }
+  // The change frame's pending speeds and size rates into their fields; one pending nothing stays.
+  void TakePendingRates() {
+    TakePending(m_speed, m_pendingSpeed);
+    TakePending(m_speedAccel, m_pendingSpeedAccel);
+    TakePending(m_widthSpeed, m_pendingWidthSpeed);
+    TakePending(m_widthAccel, m_pendingWidthAccel);
+    TakePending(m_heightSpeed, m_pendingHeightSpeed);
+    TakePending(m_heightAccel, m_pendingHeightAccel);
+  }
   // Filled by the frame script from the texture cache (the textures are the cache's); m_texCount
   // entries.
   std::vector<CTexture*> m_texList;

@@ -58,12 +58,7 @@ void ClearPending(CEffectPrim& prim) {
 }
 
 void ApplyChange(CEffectPrim& prim, bool billboard) {
-  TakePending(prim.m_widthSpeed, prim.m_pendingWidthSpeed);
-  TakePending(prim.m_heightSpeed, prim.m_pendingHeightSpeed);
-  TakePending(prim.m_speed, prim.m_pendingSpeed);
-  TakePending(prim.m_widthAccel, prim.m_pendingWidthAccel);
-  TakePending(prim.m_heightAccel, prim.m_pendingHeightAccel);
-  TakePending(prim.m_speedAccel, prim.m_pendingSpeedAccel);
+  prim.TakePendingRates();
   TakePending(prim.m_velocity, prim.m_pendingVelocity);
   if (billboard) {
     TakePending(prim.m_accel, prim.m_pendingAccel);

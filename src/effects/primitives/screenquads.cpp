@@ -47,14 +47,7 @@ void StepColours(CEffectPrim& prim) {
 bool StepDriftingQuad(CEffectPrim& prim) {
   PrimLayer& marker = prim.m_layers[0];
   if (marker.active == kStatusIconMarker) marker.counter = StatusIconSeconds(LookAtStatusTimer(marker.code));
-  if (prim.m_frame == prim.m_changeFrame) {
-    TakePending(prim.m_speed, prim.m_pendingSpeed);
-    TakePending(prim.m_speedAccel, prim.m_pendingSpeedAccel);
-    TakePending(prim.m_widthSpeed, prim.m_pendingWidthSpeed);
-    TakePending(prim.m_widthAccel, prim.m_pendingWidthAccel);
-    TakePending(prim.m_heightSpeed, prim.m_pendingHeightSpeed);
-    TakePending(prim.m_heightAccel, prim.m_pendingHeightAccel);
-  }
+  if (prim.m_frame == prim.m_changeFrame) prim.TakePendingRates();
   const CVec3 base = (prim.m_flags & kQuadAbsolute) ? CVec3{} : Anchor(prim);
   prim.m_pos.x = base.x + prim.m_relPos.x;
   prim.m_pos.y = base.y + prim.m_relPos.y;

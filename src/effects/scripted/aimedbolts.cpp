@@ -6,6 +6,7 @@
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -21,11 +22,7 @@ constexpr float kBoltSpin = -2.0f;
 constexpr int32_t kBoltTrail = 12;
 constexpr float kFullTurn = 360.0f;
 constexpr float kHalfTurn = 180.0f;
-// "이팩트\particle1", "이팩트\particle5", "이팩트\Waterball" and "이팩트\창".
-constexpr const char* kParticle1Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
-constexpr const char* kParticle1Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
-constexpr const char* kParticle5Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle5.spr";
-constexpr const char* kParticle5Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle5.act";
+// "이팩트\Waterball" and "이팩트\창".
 constexpr const char* kWaterballSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\Waterball.spr";
 constexpr const char* kWaterballAct = "\xc0\xcc\xc6\xd1\xc6\xae\\Waterball.act";
 constexpr const char* kSpearSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\\xc3\xa2.spr";

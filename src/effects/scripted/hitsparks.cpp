@@ -11,6 +11,7 @@
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -45,9 +46,6 @@ constexpr float kSideFallBrake = -2.0f;
 constexpr float kHundredth = 100.0f;
 constexpr int32_t kSplinterSegments = 3;
 constexpr int32_t kChipShade = 20;
-// "이팩트\particle1.spr" and ".act".
-constexpr const char* kSplinterSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
-constexpr const char* kSplinterAct = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
 
 constexpr int32_t kStarFlares = 8;
 constexpr int32_t kStarStep = 45;
@@ -176,7 +174,7 @@ CEffectPrim* LaunchSplinter(CKesEffect& effect, int32_t type, int32_t facing) {
 void EndSplinter(CEffectPrim& prim, bool chip) {
   if (chip) prim.m_red = prim.m_green = prim.m_blue = kChipShade;
   prim.m_fadeOutFrame = 0;
-  kessteps::Sprite(prim, kSplinterSpr, kSplinterAct);
+  kessteps::Sprite(prim, kParticle1Spr, kParticle1Act);
   prim.m_segCount = kSplinterSegments;
   kessteps::Segments(prim);
 }

@@ -11,6 +11,7 @@
 #include "effects/primitives/primdegrees.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -26,13 +27,9 @@ constexpr float kFullTurn = 360.0f;
 constexpr float kHalfTurn = 180.0f;
 constexpr float kUpright = 90.0f;
 constexpr float kHundredth = 100.0f;
-// "이팩트\fireball", "이팩트\particle1" and "이팩트\particle4".
+// "이팩트\fireball".
 constexpr const char* kBallSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\fireball.spr";
 constexpr const char* kBallAct = "\xc0\xcc\xc6\xd1\xc6\xae\\fireball.act";
-constexpr const char* kParticle1Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
-constexpr const char* kParticle1Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
-constexpr const char* kParticle4Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle4.spr";
-constexpr const char* kParticle4Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle4.act";
 
 // A life of 0 or less divides as one frame.
 float Life(int32_t frames) { return static_cast<float>(frames > 0 ? frames : 1); }

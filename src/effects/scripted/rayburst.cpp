@@ -6,6 +6,7 @@
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -149,10 +150,6 @@ constexpr float kRushSparkRise = -0.1f, kRushSparkRiseAccel = -0.002f;
 constexpr float kRushSparkSpinAccel = 0.2f, kRushSparkSpinBase = 0.3f;
 constexpr float kRushSparkScale = 1.2f;
 constexpr int32_t kRushSparkFadeShare = 10;
-// "이팩트\particle1".
-constexpr const char* kParticle1Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
-constexpr const char* kParticle1Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
-
 void LaunchRushSpark(CKesEffect& effect, float turn) {
   CEffectPrim* prim = kessteps::Launch(effect, kSparkType);
   if (!prim) return;

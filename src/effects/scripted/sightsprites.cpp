@@ -7,6 +7,7 @@
 #include "effects/primitives/primdegrees.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -15,11 +16,9 @@ namespace sightsprites {
 constexpr int32_t kSpriteType = 5;
 constexpr int32_t kRingType = 12;
 constexpr float kCircleRadius = 15.0f;
-// "이팩트\Sight" and "이팩트\particle2".
+// "이팩트\Sight".
 constexpr const char* kSightSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\Sight.spr";
 constexpr const char* kSightAct = "\xc0\xcc\xc6\xd1\xc6\xae\\Sight.act";
-constexpr const char* kParticle2Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.spr";
-constexpr const char* kParticle2Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.act";
 constexpr const char* kShadowSpr = "Shadow.spr";
 constexpr const char* kShadowAct = "Shadow.act";
 

@@ -6,6 +6,7 @@
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "world/world.h"
 
@@ -28,9 +29,7 @@ constexpr float kSprayFall = -2.0f;
 constexpr int32_t kSprayScaleRange = 100, kSprayScaleBase = 100;
 constexpr int32_t kSprayFadeShare = 3;
 constexpr const char* kSprayWave = "effect\\EF_Steal.wav";
-// "이팩트\particle7" and "이팩트\ef_snow".
-constexpr const char* kSpraySpr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle7.spr";
-constexpr const char* kSprayAct = "\xc0\xcc\xc6\xd1\xc6\xae\\particle7.act";
+// "이팩트\ef_snow".
 constexpr const char* kFlakeSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\ef_snow.spr";
 constexpr const char* kFlakeAct = "\xc0\xcc\xc6\xd1\xc6\xae\\ef_snow.act";
 
@@ -54,7 +53,7 @@ void LaunchSpraySpark(CKesEffect& effect) {
   prim->m_scale = static_cast<float>(kessteps::R(kSprayScaleRange) + kSprayScaleBase) / kHundredth;
   prim->m_scaleSpeed = -(prim->m_scale / life);
   prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / kSprayFadeShare;
-  kessteps::Sprite(*prim, kSpraySpr, kSprayAct);
+  kessteps::Sprite(*prim, kParticle7Spr, kParticle7Act);
   kessteps::Segments(*prim);
 }
 

@@ -8,6 +8,7 @@
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -40,15 +41,14 @@ struct RisingAuraRow {
   const char* waves[2];  // played in turn on frame 0; null: none
 };
 
-// "이팩트\particle2" and "이팩트\particle3".
 constexpr RisingAuraRow kDetoxication{5,
                                       15,
                                       kSparkleSpeedRange,
                                       kSparkleScaleRange,
                                       kSparkleScaleBase,
                                       100.0f,
-                                      "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.spr",
-                                      "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.act",
+                                      kParticle2Spr,
+                                      kParticle2Act,
                                       {"effect\\EF_Detoxication.wav", nullptr}};
 constexpr RisingAuraRow kPoison{5,
                                 5,
@@ -56,8 +56,8 @@ constexpr RisingAuraRow kPoison{5,
                                 kSparkleScaleRange,
                                 kSparkleScaleBase,
                                 100.0f,
-                                "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.spr",
-                                "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.act",
+                                kParticle3Spr,
+                                kParticle3Act,
                                 {"effect\\assasin_enchantpoison.wav", "effect\\EF_PoisonAttack.wav"}};
 constexpr RisingAuraRow kFaintPoison{9,
                                      9,
@@ -65,19 +65,11 @@ constexpr RisingAuraRow kFaintPoison{9,
                                      kSparkleScaleRange,
                                      kSparkleScaleBase,
                                      170.0f,
-                                     "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.spr",
-                                     "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.act",
+                                     kParticle3Spr,
+                                     kParticle3Act,
                                      {nullptr, nullptr}};
 // The enchanted poison: quicker and smaller sparkles; its waves come on frames of their own.
-constexpr RisingAuraRow kEnchantPoison{3,
-                                       3,
-                                       50,
-                                       20,
-                                       20,
-                                       100.0f,
-                                       "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.spr",
-                                       "\xc0\xcc\xc6\xd1\xc6\xae\\particle3.act",
-                                       {nullptr, nullptr}};
+constexpr RisingAuraRow kEnchantPoison{3, 3, 50, 20, 20, 100.0f, kParticle3Spr, kParticle3Act, {nullptr, nullptr}};
 constexpr int32_t kEnchantWaveFrames[] = {0, 5, 11, 18, 26, 40};
 constexpr const char* kEnchantWave = "effect\\assasin_enchantpoison.wav";
 constexpr int32_t kEnchantBlinkLast = 80;
@@ -135,12 +127,6 @@ constexpr int32_t kOrbiterFadeShare = 3;
 constexpr float kOrbiterBrake = -1.5f;
 constexpr const char* kDiscTexture = "effect\\alpha_down.tga";
 constexpr const char* kHealWave = "_heal_effect.wav";
-// "이팩트\particle1" and "이팩트\particle2".
-constexpr const char* kParticle1Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
-constexpr const char* kParticle1Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
-constexpr const char* kParticle2Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.spr";
-constexpr const char* kParticle2Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle2.act";
-
 struct DiscValues {
   float size, height, maxAlpha;
 };
@@ -273,11 +259,9 @@ constexpr int32_t kGlitterSpeedBase = 20;
 constexpr float kGlitterScale = 0.5f;
 constexpr int32_t kGlitterFadeShare = 5;
 constexpr const char* kBlessingWave = "effect\\EF_Blessing.wav";
-// "이팩트\축복" and "이팩트\particle6".
+// "이팩트\축복".
 constexpr const char* kBlessingSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\\xc3\xe0\xba\xb9.spr";
 constexpr const char* kBlessingAct = "\xc0\xcc\xc6\xd1\xc6\xae\\\xc3\xe0\xba\xb9.act";
-constexpr const char* kParticle6Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle6.spr";
-constexpr const char* kParticle6Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle6.act";
 
 void LaunchBlessingColumn(CKesEffect& effect) {
   CEffectPrim* prim = kessteps::Launch(effect, kColumnType);

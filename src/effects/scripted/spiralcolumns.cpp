@@ -7,6 +7,7 @@
 #include "effects/primitives/effectprim.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -22,16 +23,12 @@ constexpr float kTiltPi = 3.14159f;
 constexpr float kHalfCircle = 180.0f;
 constexpr float kHundredth = 100.0f;
 
-// "이팩트\particle1.spr" and ".act", CP949.
-constexpr const char* kParticleSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
-constexpr const char* kParticleAct = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
-
 int32_t LessHalf(int32_t d) { return d - d / 2; }
 int32_t LessThird(int32_t d) { return d - d / 3; }
 int32_t LessFifth(int32_t d) { return d - d / 5; }
 
 void DressParticle(CEffectPrim& prim) {
-  kessteps::Sprite(prim, kParticleSpr, kParticleAct);
+  kessteps::Sprite(prim, kParticle1Spr, kParticle1Act);
   kessteps::Segments(prim);
 }
 

@@ -10,6 +10,7 @@
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 
 namespace {
 namespace spriteprims {
@@ -157,7 +158,7 @@ bool RisingMotes(CKesEffect& effect) {
   prim->m_scale = kScale;
   kessteps::Yaw(*prim, prim->m_angle);
   prim->m_relPos = kessteps::Point(*prim, 0.0f, kLift, prim->m_radius);
-  DressSprite(*prim, KES_EFFECT_SPRITE("particle1.spr"), KES_EFFECT_SPRITE("particle1.act"));
+  DressSprite(*prim, kParticle1Spr, kParticle1Act);
   return true;
 }
 
@@ -177,7 +178,7 @@ bool Sparkles(CKesEffect& effect) {
   prim->m_alpha = kAlpha;
   prim->m_alphaSpeed = prim->m_maxAlpha / kFadeInFrames;
   prim->m_fadeOutFrame = LessFifth(prim->m_duration);
-  DressSprite(*prim, KES_EFFECT_SPRITE("particle3.spr"), KES_EFFECT_SPRITE("particle3.act"));
+  DressSprite(*prim, kParticle3Spr, kParticle3Act);
   return true;
 }
 

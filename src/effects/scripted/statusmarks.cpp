@@ -10,6 +10,7 @@
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "world/scenemessages.h"
 #include "world/world.h"
@@ -29,9 +30,7 @@ constexpr float kSignLift = -80.0f;
 constexpr float kStreakLift = -20.0f;
 constexpr float kStreakTilt = -90.0f;
 constexpr const char* kAlphaDownTexture = "effect\\alpha_down.tga";
-// "이팩트\particle1" and "이팩트\동전".
-constexpr const char* kParticle1Spr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";
-constexpr const char* kParticle1Act = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
+// "이팩트\동전".
 constexpr const char* kCoinSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\\xb5\xbf\xc0\xfc.spr";
 constexpr const char* kCoinAct = "\xc0\xcc\xc6\xd1\xc6\xae\\\xb5\xbf\xc0\xfc.act";
 

@@ -11,6 +11,7 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
 #include "world/view.h"
 
@@ -57,10 +58,7 @@ void RunSetCamera(CGameMode& mode, const ChatCommandArgs& args) {
 
 template <uint8_t Kind>
 void RunMacroCheck(CGameMode&, const ChatCommandArgs&) {
-  std::array<uint8_t, 3> packet{};
-  StoreLE16(packet.data(), kPacketMacroReporterOpenRequest);
-  packet[2] = Kind;
-  requests::SendFixed(packet);
+  requests::SendBuilt(requests::BuildIdByte(kPacketMacroReporterOpenRequest, Kind));
 }
 
 void RunMacroPreview(CGameMode&, const ChatCommandArgs& args) {

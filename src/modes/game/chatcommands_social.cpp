@@ -1,13 +1,11 @@
 // The chat commands of parties, guilds, trade and chat rooms: most post one request with the name
 // typed; a few send a small packet of their own or tell a window.
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "actors/actornamecardholder.h"
 #include "context/chatstate.h"
 #include "context/configpacket.h"
-#include "core/lebytes.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
@@ -15,6 +13,7 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
 #include "ui/uiwindows.h"
 #include "ui/windowids.h"
@@ -49,10 +48,7 @@ void RunTrade(CGameMode& mode, const ChatCommandArgs& args) {
 
 template <uint8_t Answer>
 void RunInviteAnswer(CGameMode&, const ChatCommandArgs&) {
-  std::array<uint8_t, 3> packet{};
-  StoreLE16(packet.data(), kPacket02C8);
-  packet[2] = Answer;
-  requests::SendFixed(packet);
+  requests::SendBuilt(requests::BuildIdByte(kPacket02C8, Answer));
 }
 
 void RunEquipOpen(CGameMode& mode, const ChatCommandArgs&) {

@@ -10,6 +10,7 @@
 #include "modes/game/chatcommands.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/requestservices.h"
+#include "modes/game/requests/socialpackets.h"
 #include "modes/game/whisperblockstate.h"
 #include "network/packetids.h"
 
@@ -27,10 +28,7 @@ void RunAskBlockList(CGameMode&, const ChatCommandArgs&) {
 
 void SendBlockAll(CGameMode& mode, uint8_t blockMode) {
   GameModeWhisperBlock(mode).m_isWhisperBlockPending = 1;
-  std::array<uint8_t, 3> packet{};
-  StoreLE16(packet.data(), kPacket00D0);
-  packet[2] = blockMode;
-  requests::SendFixed(packet);
+  requests::SendBuilt(requests::BuildIdByte(kPacket00D0, blockMode));
 }
 
 void RunBlockAll(CGameMode& mode, const ChatCommandArgs&) { SendBlockAll(mode, kBlockRefuse); }

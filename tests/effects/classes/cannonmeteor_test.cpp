@@ -30,17 +30,17 @@ TEST_F(CannonMeteorTest, TheBallWaitsOutItsDelayThenTakesElevenPositions) {
   Fire(ball, 100.0f);
   ball.SetStartDelay(200);
   ASSERT_NE(ball.Ball(), nullptr);
-  EXPECT_EQ(ball.GetSpeedFactor(), 1.0f);
+  EXPECT_EQ(ball.SpeedFactor(), 1.0f);
   int waiting = 0, positions = 0;
   std::vector<float> xs;
   while (ball.IsAlive() && waiting + positions < 100) {
-    const int32_t before = ball.GetStepCounter();
+    const int32_t before = ball.StepCounter();
     ball.Update();
-    if (ball.GetStepCounter() == before) {
+    if (ball.StepCounter() == before) {
       ++waiting;
     } else {
       ++positions;
-      xs.push_back(ball.GetCurrentPoint().x);
+      xs.push_back(ball.CurrentPoint().x);
     }
   }
   EXPECT_EQ(waiting, 13) << "200 - 13 x 16 < 0";
@@ -48,15 +48,15 @@ TEST_F(CannonMeteorTest, TheBallWaitsOutItsDelayThenTakesElevenPositions) {
   ASSERT_EQ(xs.size(), 11u);
   EXPECT_FLOAT_EQ(xs.front(), 4.0f) << "4 units toward the target";
   EXPECT_FLOAT_EQ(xs.back(), 104.0f) << "4 beyond it";
-  EXPECT_FLOAT_EQ(ball.GetCurrentPoint().y, -10.0f);
+  EXPECT_FLOAT_EQ(ball.CurrentPoint().y, -10.0f);
   ball.Release();
 }
 
 TEST_F(CannonMeteorTest, AShortFlightGoesFasterOverFewerSteps) {
   CCartCannon ball;
   Fire(ball, 20.0f);
-  EXPECT_FLOAT_EQ(ball.GetSpeedFactor(), 2.0f);
-  EXPECT_FLOAT_EQ(ball.GetStepVector().x, 4.0f);
+  EXPECT_FLOAT_EQ(ball.SpeedFactor(), 2.0f);
+  EXPECT_FLOAT_EQ(ball.StepVector().x, 4.0f);
   int steps = 0;
   while (ball.IsAlive() && steps < 100) {
     ball.Update();
@@ -73,7 +73,7 @@ TEST_F(CannonMeteorTest, AFlightOfLengthZeroEndsAtOnceUndrawn) {
   ball.Update();
   ball.Render();
   EXPECT_FALSE(ball.IsAlive());
-  EXPECT_EQ(ball.GetCurrentPoint().x, 0.0f) << "no NaN from the missing direction";
+  EXPECT_EQ(ball.CurrentPoint().x, 0.0f) << "no NaN from the missing direction";
   ball.Release();
 }
 

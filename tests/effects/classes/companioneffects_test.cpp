@@ -13,6 +13,7 @@
 #include "effects/classes/stemspeareffect.h"
 #include "effects/classes/svgspiriteffect.h"
 #include "effects/classes/tunapartyeffect.h"
+#include "effects/particles/particleview.h"
 #include "effects/particles/spriteparticle.h"
 #include "support/context_fixture.h"
 #include "support/pooled_effects.h"
@@ -24,7 +25,7 @@ const CParticle* g_companionFiling = nullptr;
 
 void KeepCompanionPolygon(RenderPoly*, uint32_t) { g_companionFiled.push_back(g_companionFiling); }
 
-float Radians(float degrees) { return degrees * kCompanionPi / 180.0f; }
+float Radians(float degrees) { return degrees * kEffectHalfTurn / 180.0f; }
 
 class CompanionEffectTest : public kestest::PooledEffectTest {
  protected:

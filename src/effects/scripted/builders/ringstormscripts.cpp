@@ -9,6 +9,7 @@
 #include "effects/scripted/builders/restart.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
+#include "effects/scripted/particlesprites.h"
 #include "effects/scripted/scriptbuilders.h"
 
 namespace {
@@ -205,8 +206,6 @@ constexpr int32_t kDiscType = 12;
 constexpr int32_t kParticleType = 7;
 constexpr int32_t kParticleLife = 70;
 constexpr int32_t kParticlePeriod = 10;
-constexpr const char* kParticleSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.spr";  // "이팩트\particle1.spr"
-constexpr const char* kParticleAct = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1.act";
 
 void LaunchDisc(CKesEffect& effect) {
   constexpr uint32_t kWholeDisc = 0x1;
@@ -255,7 +254,7 @@ void LaunchParticle(CKesEffect& effect) {
   prim->m_relPos = prim->m_matrix.Transform({0, 0, prim->m_radius});
   prim->m_scale = 0.7f;
   prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / 3;
-  kessteps::Sprite(*prim, kParticleSpr, kParticleAct);
+  kessteps::Sprite(*prim, kParticle1Spr, kParticle1Act);
   prim->InitSegments();
 }
 

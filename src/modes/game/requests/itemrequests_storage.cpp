@@ -9,6 +9,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
 
@@ -101,15 +102,9 @@ A ReqMakeItem(CGameMode&, A a1, A a2, A, A) {
   return 0;
 }
 
-A ReqPickUpItem(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacketPickUpRequest, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqPickUpItem(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacketPickUpRequest, a1); }
 
-A ReqMakeArrow(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket01AE, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqMakeArrow(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket01AE, a1); }
 
 A ReqChangeCart(CGameMode&, A a1, A a2, A, A) {
   if (a2 != 0) {
@@ -127,20 +122,14 @@ A ReqRepairItem(CGameMode&, A a1, A, A, A) {
   return 0;
 }
 
-A ReqRefineWeapon(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket0222, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqRefineWeapon(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket0222, a1); }
 
 A ReqMakeItemB(CGameMode&, A a1, A a2, A, A) {
   requests::SendBuilt(requests::BuildIdShortLong(kPacket025B, static_cast<uint16_t>(a2), static_cast<uint32_t>(a1)));
   return 0;
 }
 
-A ReqRequestB14(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdOnly(kPacket0B14));
-  return 0;
-}
+A ReqRequestB14(CGameMode&, A, A, A, A) { return requests::SendIdOnly(kPacket0B14); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "modes/game/requestgatestate.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/worldinputnames.h"
 #include "network/packetids.h"
@@ -51,10 +52,7 @@ A ReqTalkToNpc(CGameMode& mode, A a1, A, A, A) {
   return 0;
 }
 
-A ReqNpcNext(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacketNpcNextRequest, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqNpcNext(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacketNpcNextRequest, a1); }
 
 A ReqNpcMenuChoice(CGameMode&, A a1, A a2, A, A) {
   requests::SendBuilt(requests::BuildNpcMenuChoice(static_cast<uint32_t>(a2), static_cast<uint8_t>(a1)));

@@ -21,6 +21,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "network/packetids.h"
 
@@ -65,15 +66,9 @@ bool SendChatBan(uint32_t accountId, uint8_t kind, uint16_t minutes) {
   return requests::SendBuilt(requests::BuildChatBan(accountId, kind, minutes));
 }
 
-A ReqNameRequest(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket00CC, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqNameRequest(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket00CC, a1); }
 
-A ReqUserListRequest(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdOnly(kPacket00CE));
-  return 0;
-}
+A ReqUserListRequest(CGameMode&, A, A, A, A) { return requests::SendIdOnly(kPacket00CE); }
 
 A ReqChatBan(CGameMode&, A a1, A a2, A a3, A) {
   SendChatBan(static_cast<uint32_t>(a1), static_cast<uint8_t>(a2), ChatBanMinutes(a3));
@@ -112,10 +107,7 @@ A ReqSetCellType(CGameMode&, A a1, A a2, A a3, A) {
   return 0;
 }
 
-A ReqHideAccount(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket019D, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqHideAccount(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket019D, a1); }
 
 A AdminSendNumbered(uint16_t id, A a1) {
   const char* text = reinterpret_cast<const char*>(a1);

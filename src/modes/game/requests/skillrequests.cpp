@@ -16,6 +16,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/skillpackets.h"
 #include "modes/game/requests/skillrequeststeps.h"
@@ -99,15 +100,9 @@ A ReqWarpChoice(CGameMode&, A a1, A a2, A, A) {
   return 0;
 }
 
-A ReqSaveWarpPoint(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdOnly(kPacket011D));
-  return 0;
-}
+A ReqSaveWarpPoint(CGameMode&, A, A, A, A) { return requests::SendIdOnly(kPacket011D); }
 
-A ReqAutoSpell(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket01CE, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqAutoSpell(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket01CE, a1); }
 
 A ReqSpellChoice(CGameMode&, A a1, A a2, A, A) {
   requests::SendBuilt(requests::BuildSpellChoice(static_cast<uint32_t>(a2), static_cast<uint16_t>(a1)));

@@ -13,6 +13,7 @@
 #include "modes/game/membermarks.h"
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/socialpackets.h"
 #include "network/packetids.h"
@@ -129,10 +130,7 @@ A SendFamilyAnswer(const CGameMode& mode, uint16_t id, A answer) {
 A ReqCoupleAnswer(CGameMode& mode, A, A a2, A, A) { return SendFamilyAnswer(mode, kPacket01E3, a2); }
 A ReqBabyAnswer(CGameMode& mode, A, A a2, A, A) { return SendFamilyAnswer(mode, kPacket01F7, a2); }
 
-A ReqRequest1E7(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdOnly(kPacket01E7));
-  return 0;
-}
+A ReqRequest1E7(CGameMode&, A, A, A, A) { return requests::SendIdOnly(kPacket01E7); }
 
 A ReqFriendAnswer(CGameMode&, A a1, A a2, A a3, A) {
   if (a3 != 0) {
@@ -150,10 +148,7 @@ A ReqFriendRemove(CGameMode&, A a1, A a2, A, A) {
   return 0;
 }
 
-A ReqRequest1F9(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket01F9, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqRequest1F9(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket01F9, a1); }
 
 A ReqStarPlaceAnswer(CGameMode&, A a1, A, A, A) {
   requests::SendBuilt(requests::BuildIdByte(kPacket0254, static_cast<uint8_t>(a1)));

@@ -93,10 +93,7 @@ A ReqGuildPositionInfo(CGameMode&, A, A, A, A) {
   return 0;
 }
 
-A ReqGuildCheckMaster(CGameMode&, A, A, A, A) {
-  requests::SendBuilt(requests::BuildIdOnly(kPacketGuildRightsRequest));
-  return 0;
-}
+A ReqGuildCheckMaster(CGameMode&, A, A, A, A) { return requests::SendIdOnly(kPacketGuildRightsRequest); }
 
 A ReqGuildBreak(CGameMode&, A a1, A, A, A) {
   if (!PlayerGuildStatus.isMaster || !Text(a1)) return 0;

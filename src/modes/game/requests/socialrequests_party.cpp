@@ -154,10 +154,7 @@ A ReqPartyOptions(CGameMode&, A a1, A a2, A a3, A) {
   return 0;
 }
 
-A ReqPartyLeader(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket07DA, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqPartyLeader(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket07DA, a1); }
 
 }  // namespace
 

@@ -71,10 +71,7 @@ A ReqPetEmotion(CGameMode&, A a1, A, A, A) {
   return 0;
 }
 
-A ReqCatchPet(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket019F, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqCatchPet(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket019F, a1); }
 
 // True when the pet's food is in the inventory; otherwise says which food is missing.
 bool HasPetFood(const CompanionState& context) {

@@ -12,6 +12,7 @@
 #include "modes/game/requests/gamerequests.h"
 #include "modes/game/requests/itempackets.h"
 #include "modes/game/requests/menupackets.h"
+#include "modes/game/requests/requestsends.h"
 #include "modes/game/requests/requestservices.h"
 #include "modes/game/requests/socialpackets.h"
 #include "modes/game/requests/systempackets.h"
@@ -75,10 +76,7 @@ A ReqMailReturn(CGameMode&, A a1, A a2, A, A) {
   return 0;
 }
 
-A ReqRequest244(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket0244, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqRequest244(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket0244, a1); }
 
 }  // namespace
 

@@ -155,10 +155,7 @@ A ReqCloseBuyingStore(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0815); 
 A ReqRequestA8C(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0A8C); }
 A ReqRequestA94(CGameMode&, A, A, A, A) { return SendIdOnly(kPacket0A94); }
 
-A ReqRequestA80(CGameMode&, A a1, A, A, A) {
-  requests::SendBuilt(requests::BuildIdValue(kPacket0A80, static_cast<uint32_t>(a1)));
-  return 0;
-}
+A ReqRequestA80(CGameMode&, A a1, A, A, A) { return requests::SendIdValue(kPacket0A80, a1); }
 
 A ReqCloseVendingWindows(CGameMode& mode, A, A, A, A) {
   GameModeNpcDialog(mode).m_isNpcTalking = 0;
