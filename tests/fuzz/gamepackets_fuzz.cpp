@@ -10,9 +10,10 @@
 // The renderer, the grid, the sprites and the starting state of the client context and of the
 // process-wide states are made once; each input starts from that state: those states are put back,
 // the clock is set back, the window manager and the replay manager start as in a new process (every
-// window of the last input goes, the chat's too: its lines would reach the next input), and the
-// mode, its world and its camera are made anew. The first byte chooses a few flags (the raw account
-// id skip, the player's pet and mercenary ids), the rest arrives from the server.
+// window of the last input goes; the chat window is kept aside and, when a packet shows the chat,
+// made again from it blank, as fuzz_chat.h says), and the mode, its world and its camera are made
+// anew. The first byte chooses a few flags (the raw account id skip, the player's pet and mercenary
+// ids), the rest arrives from the server.
 // With KES_FUZZ_PICTURES set, every input ends by presenting its last frame and writes the digest of
 // what each frame drew (scripts/fuzz-reset-check.sh compares an input run alone with the same input
 // run after others: a state left over from one input into the next shows as another picture).
@@ -62,6 +63,7 @@
 #include "core/shell/shellstate.h"
 #include "core/syslib/singleton.h"
 #include "effects/primitives/effectprim.h"
+#include "fuzz_chat.h"
 #include "fuzz_pc.h"
 #include "fuzz_quiet.h"
 #include "fuzz_scratch.h"
@@ -371,6 +373,7 @@ struct FuzzProcessState {
   static bool MakeOnce(plat::FakeClock& clock) {
     plat::SetClock(&clock);
     SilenceMessageBoxes();
+    FuzzKeptChat::TakeOverMaker();
     FuzzFrameRenderer();
     if (std::getenv("KES_FUZZ_PICTURES")) FuzzRecordingDevice().digestPictures = true;
     return true;
@@ -404,7 +407,7 @@ FuzzProcessState& ProcessStateForInput() {
 // What an input starts from: the process's state put back, then the mode, its world and its camera
 // made for the input, as each map entry makes them (the mode's parts hold the windows they opened:
 // balloons, gauges; a mode object costs next to nothing to make). After the input the actors go,
-// then every window, as the next input starts from none.
+// the chat window is set aside, then every other window goes, as the next input starts from none.
 struct FuzzGameSession {
   explicit FuzzGameSession(uint8_t flags) {
     CModeRunner::Reset();
@@ -434,6 +437,7 @@ struct FuzzGameSession {
     connection->ResetQueues();
     // The actors go before the windows: a character's gauge is a window it holds.
     mode.GetWorld()->ClearObjects();
+    FuzzKeptChat::KeepListed();
     if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindows();
     ActorHooks.Reset();
     connection->Disconnect();
