@@ -59,6 +59,10 @@ class FuzzKeptChat final : public UINewChatWnd {
     chat->SaveLayout();
     windows->ForgetWindowSubtree(chat);
     windows->ForgetDeletedWindow(chat);
+    // Its lines and textures go now rather than at its next making: an input that ends holding
+    // more than it started with is run again by libFuzzer, to look for a leak.
+    chat->ClearLines();
+    Blank(*chat);
     delete Kept();
     Kept() = chat;
   }
@@ -105,14 +109,13 @@ class FuzzKeptChat final : public UINewChatWnd {
     for (size_t i = 0; i < layout->attached.size(); ++i) {
       if (m_tabControl->m_tabNames[i] != layout->attached[i].name) return false;
     }
-    for (UIChatHisBox* box : HistoryBoxes()) box->DeleteLinkButtons();
     return Shape() == m_shape && GetCurrentTab() == 0 && m_tabControl->GetCurTab() == 0 &&
            !m_tabControl->IsRenaming() && GetDropDownMode() == 0 && m_edit->GetHistory().empty() &&
            m_edit->GetHistoryIndex() == 0 && m_whisperEdit->GetNames().empty() && m_whisperEdit->GetNameIndex() == 0;
   }
 
-  // What Create(width, height) leaves in a new window, given the same children: it has renewed
-  // this window's canvas already.
+  // What Create(width, height) leaves in a new window, given the same children (blank since the
+  // last input's end): it has renewed this window's canvas already.
   void StartAgain(int width, int height) {
     UIWindowMgr* manager = InstanceUIWindowMgr();
     m_show = 1;
@@ -121,13 +124,8 @@ class FuzzKeptChat final : public UINewChatWnd {
     m_fadeStartTime = 0;
     m_layer = 4;
     m_pressX = m_pressY = m_dragOriginX = m_dragOriginY = 0;
-    for (UIChatHisBox* box : HistoryBoxes()) {
-      box->m_sourceLines.clear();
-      box->m_sourceColors.clear();
-      box->m_sourceExtras.clear();
-      box->ResetContent();
-      box->SetShow(1);
-    }
+    ClearLines();
+    for (UIChatHisBox* box : HistoryBoxes()) box->SetShow(1);
     m_edit->SetText("");
     if (UIItemTagCtrl* tags = m_edit->GetItemTagCtrl()) tags->RemoveAllTags();
     m_whisperEdit->SetText("");
@@ -150,17 +148,24 @@ class FuzzKeptChat final : public UINewChatWnd {
     if (options && !options->m_bCanSetChatMode) manager->m_chatInputShown = 1;
     LayoutTopButtons();
     LayoutInputRow();
-    BlankBelow(*this);
   }
 
-  // Every canvas below as new: blank, the whole of it to be drawn.
-  static void BlankBelow(UIWindow& window) {
-    for (UIWindow* child : window.GetChildren()) {
-      if (CDCBitmap* surface = child->GetSurface()) surface->Renew(child->GetWidth(), child->GetHeight());
-      child->Invalidate();
-      BlankBelow(*child);
+  void ClearLines() {
+    for (UIChatHisBox* box : HistoryBoxes()) {
+      box->DeleteLinkButtons();
+      box->m_sourceLines.clear();
+      box->m_sourceColors.clear();
+      box->m_sourceExtras.clear();
+      box->ResetContent();
     }
+  }
+
+  // The window's canvas and every one below as new: blank, without textures, the whole of each to
+  // be drawn.
+  static void Blank(UIWindow& window) {
+    if (CDCBitmap* surface = window.GetSurface()) surface->Renew(window.GetWidth(), window.GetHeight());
     window.Invalidate();
+    for (UIWindow* child : window.GetChildren()) Blank(*child);
   }
 
   std::vector<std::pair<const UIWindow*, size_t>> m_shape;

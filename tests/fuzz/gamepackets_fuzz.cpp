@@ -373,6 +373,8 @@ struct FuzzProcessState {
   static bool MakeOnce(plat::FakeClock& clock) {
     plat::SetClock(&clock);
     SilenceMessageBoxes();
+    // As every input leaves it.
+    InstanceUIWindowMgr()->Reset();
     FuzzKeptChat::TakeOverMaker();
     FuzzFrameRenderer();
     if (std::getenv("KES_FUZZ_PICTURES")) FuzzRecordingDevice().digestPictures = true;
@@ -389,20 +391,27 @@ FuzzProcessState& ProcessState() {
   return state;
 }
 
-// The process's state, its time back where it started for the first input (the calendar too), and
-// a new replay manager: made before the mode, whose start reads the time.
+// The process's state, its time back where it started for the first input (the calendar too).
 FuzzProcessState& ProcessStateForInput() {
   FuzzProcessState& process = ProcessState();
   process.clock.Set(kFuzzStartMs);
   process.clock.SetUnixTimeMs(kFuzzStartUnixMs);
-  // The window manager as a new process has it: the positions it keeps of closed windows, the
-  // order it raises them in, the chat's height.
-  InstanceUIWindowMgr()->Reset();
-  // The replay manager keeps the last packet of some ids and the time it was made at.
-  CSingleton<CReplayMgr>::DestroyInstance();
-  if (!CSingleton<CReplayMgr>::CreateInstance()) __builtin_trap();
   return process;
 }
+
+// The replay manager of one input (it keeps the last packet of some ids and the time it was made
+// at): made after the clock is set back and before the mode, whose start reads the time, and gone
+// after the mode. What an input makes goes by its end: libFuzzer runs an input that ends with more
+// allocations than frees again, to look for a leak.
+struct FuzzReplayManager {
+  FuzzReplayManager() {
+    CSingleton<CReplayMgr>::DestroyInstance();
+    if (!CSingleton<CReplayMgr>::CreateInstance()) __builtin_trap();
+  }
+  ~FuzzReplayManager() { CSingleton<CReplayMgr>::DestroyInstance(); }
+  FuzzReplayManager(const FuzzReplayManager&) = delete;
+  FuzzReplayManager& operator=(const FuzzReplayManager&) = delete;
+};
 
 // What an input starts from: the process's state put back, then the mode, its world and its camera
 // made for the input, as each map entry makes them (the mode's parts hold the windows they opened:
@@ -438,7 +447,9 @@ struct FuzzGameSession {
     // The actors go before the windows: a character's gauge is a window it holds.
     mode.GetWorld()->ClearObjects();
     FuzzKeptChat::KeepListed();
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindows();
+    // The window manager as a new process has it, for the next input: the positions it keeps of
+    // closed windows, the order it raises them in, the chat's height.
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->Reset();
     ActorHooks.Reset();
     connection->Disconnect();
     connection->SetHold(false);
@@ -449,7 +460,19 @@ struct FuzzGameSession {
 
   static plat::FakeClock& Clock() { return ProcessState().clock; }
 
+  // The context and the process-wide states are put back at the end as well, once the mode has
+  // gone: what the input added to them (a guild's members, a party's names) goes with it.
+  struct PutBackAtEnd {
+    ~PutBackAtEnd() {
+      FuzzProcessState& process = ProcessState();
+      process.contextStart.Restore(*InstanceCClientContext());
+      process.statesStart.Restore();
+    }
+  };
+
   FuzzProcessState& process = ProcessStateForInput();
+  PutBackAtEnd putBack;
+  FuzzReplayManager replay;
   QuietFuzzGameMode mode;
 };
 
