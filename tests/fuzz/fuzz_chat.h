@@ -95,7 +95,7 @@ class FuzzKeptChat final : public UINewChatWnd {
   // every kind, as the window's making adds it.
   bool StartsAsNew() {
     ChatLayoutState* layout = ContextChatLayout();
-    if (!layout || !layout->detached.empty()) return false;
+    if (!layout || !layout->detached.empty() || !m_tabControl) return false;
     if (layout->attached.empty() && !layout->IsFull()) {
       if (m_tabControl->m_tabNames != std::vector<std::string>{"General"}) return false;
       ChatSubWndInfo general;
@@ -105,7 +105,7 @@ class FuzzKeptChat final : public UINewChatWnd {
     }
     // Its level is set again below, which closes an open drop-down; a new window's making does not.
     if (InstanceUIWindowMgr()->FindWindowById(kWindowIdComboBox)) return false;
-    if (!m_tabControl || m_tabControl->m_tabNames.size() != layout->attached.size()) return false;
+    if (m_tabControl->m_tabNames.size() != layout->attached.size()) return false;
     for (size_t i = 0; i < layout->attached.size(); ++i) {
       if (m_tabControl->m_tabNames[i] != layout->attached[i].name) return false;
     }
@@ -122,7 +122,7 @@ class FuzzKeptChat final : public UINewChatWnd {
     m_state = 0;
     m_targetAlpha = m_curAlpha = 255;
     m_fadeStartTime = 0;
-    m_layer = 4;
+    m_layer = 4;  // as a window is constructed
     m_pressX = m_pressY = m_dragOriginX = m_dragOriginY = 0;
     ClearLines();
     for (UIChatHisBox* box : HistoryBoxes()) box->SetShow(1);
@@ -135,6 +135,7 @@ class FuzzKeptChat final : public UINewChatWnd {
     Resize(width, height);
     m_tabControl->Move(kStripX, 0);
     m_topGrip->Move(kStripX, kTabStripHeight);
+    // The boxes as the making's first layout has them (the chat's own sizes: 8 narrower, 70 high).
     constexpr int kFirstHistoryHeight = 70;
     for (UIChatHisBox* box : HistoryBoxes()) {
       box->ResizeKeepBottom(width - 8, kFirstHistoryHeight, false);
