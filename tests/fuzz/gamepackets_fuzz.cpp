@@ -10,9 +10,10 @@
 // The renderer, the grid, the sprites and the starting state of the client context and of the
 // process-wide states are made once; each input starts from that state: those states are put back,
 // the clock is set back, the window manager and the replay manager start as in a new process (every
-// window of the last input goes, the chat's too: its lines would reach the next input), and the
-// mode, its world and its camera are made anew. The first byte chooses a few flags (the raw account
-// id skip, the player's pet and mercenary ids), the rest arrives from the server.
+// window of the last input goes; the chat window is kept aside and, when a packet shows the chat,
+// made again from it blank, as fuzz_chat.h says), and the mode, its world and its camera are made
+// anew. The first byte chooses a few flags (the raw account id skip, the player's pet and mercenary
+// ids), the rest arrives from the server.
 // With KES_FUZZ_PICTURES set, every input ends by presenting its last frame and writes the digest of
 // what each frame drew (scripts/fuzz-reset-check.sh compares an input run alone with the same input
 // run after others: a state left over from one input into the next shows as another picture).
@@ -62,6 +63,7 @@
 #include "core/shell/shellstate.h"
 #include "core/syslib/singleton.h"
 #include "effects/primitives/effectprim.h"
+#include "fuzz_chat.h"
 #include "fuzz_pc.h"
 #include "fuzz_quiet.h"
 #include "fuzz_scratch.h"
@@ -371,6 +373,9 @@ struct FuzzProcessState {
   static bool MakeOnce(plat::FakeClock& clock) {
     plat::SetClock(&clock);
     SilenceMessageBoxes();
+    // As every input leaves it.
+    InstanceUIWindowMgr()->Reset();
+    FuzzKeptChat::TakeOverMaker();
     FuzzFrameRenderer();
     if (std::getenv("KES_FUZZ_PICTURES")) FuzzRecordingDevice().digestPictures = true;
     return true;
@@ -386,25 +391,32 @@ FuzzProcessState& ProcessState() {
   return state;
 }
 
-// The process's state, its time back where it started for the first input (the calendar too), and
-// a new replay manager: made before the mode, whose start reads the time.
+// The process's state, its time back where it started for the first input (the calendar too).
 FuzzProcessState& ProcessStateForInput() {
   FuzzProcessState& process = ProcessState();
   process.clock.Set(kFuzzStartMs);
   process.clock.SetUnixTimeMs(kFuzzStartUnixMs);
-  // The window manager as a new process has it: the positions it keeps of closed windows, the
-  // order it raises them in, the chat's height.
-  InstanceUIWindowMgr()->Reset();
-  // The replay manager keeps the last packet of some ids and the time it was made at.
-  CSingleton<CReplayMgr>::DestroyInstance();
-  if (!CSingleton<CReplayMgr>::CreateInstance()) __builtin_trap();
   return process;
 }
+
+// The replay manager of one input (it keeps the last packet of some ids and the time it was made
+// at): made after the clock is set back and before the mode, whose start reads the time, and gone
+// after the mode. What an input makes goes by its end: libFuzzer runs an input that ends with more
+// allocations than frees again, to look for a leak.
+struct FuzzReplayManager {
+  FuzzReplayManager() {
+    CSingleton<CReplayMgr>::DestroyInstance();
+    if (!CSingleton<CReplayMgr>::CreateInstance()) __builtin_trap();
+  }
+  ~FuzzReplayManager() { CSingleton<CReplayMgr>::DestroyInstance(); }
+  FuzzReplayManager(const FuzzReplayManager&) = delete;
+  FuzzReplayManager& operator=(const FuzzReplayManager&) = delete;
+};
 
 // What an input starts from: the process's state put back, then the mode, its world and its camera
 // made for the input, as each map entry makes them (the mode's parts hold the windows they opened:
 // balloons, gauges; a mode object costs next to nothing to make). After the input the actors go,
-// then every window, as the next input starts from none.
+// the chat window is set aside, then every other window goes, as the next input starts from none.
 struct FuzzGameSession {
   explicit FuzzGameSession(uint8_t flags) {
     CModeRunner::Reset();
@@ -434,7 +446,10 @@ struct FuzzGameSession {
     connection->ResetQueues();
     // The actors go before the windows: a character's gauge is a window it holds.
     mode.GetWorld()->ClearObjects();
-    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->RemoveAllWindows();
+    FuzzKeptChat::KeepListed();
+    // The window manager as a new process has it, for the next input: the positions it keeps of
+    // closed windows, the order it raises them in, the chat's height.
+    if (UIWindowMgr* windows = InstanceUIWindowMgr()) windows->Reset();
     ActorHooks.Reset();
     connection->Disconnect();
     connection->SetHold(false);
@@ -445,7 +460,19 @@ struct FuzzGameSession {
 
   static plat::FakeClock& Clock() { return ProcessState().clock; }
 
+  // The context and the process-wide states are put back at the end as well, once the mode has
+  // gone: what the input added to them (a guild's members, a party's names) goes with it.
+  struct PutBackAtEnd {
+    ~PutBackAtEnd() {
+      FuzzProcessState& process = ProcessState();
+      process.contextStart.Restore(*InstanceCClientContext());
+      process.statesStart.Restore();
+    }
+  };
+
   FuzzProcessState& process = ProcessStateForInput();
+  PutBackAtEnd putBack;
+  FuzzReplayManager replay;
   QuietFuzzGameMode mode;
 };
 

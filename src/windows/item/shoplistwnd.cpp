@@ -1,6 +1,8 @@
 // The shop lists' shared rectangle, grip, selection, description, balloon and rows.
 #include "windows/item/shoplistwnd.h"
 
+#include <limits>
+
 #include "context/contextaccess.h"
 #include "context/itemlist.h"
 #include "context/itemoperations.h"
@@ -97,7 +99,16 @@ int64_t UIShopListWnd::FillFromList(const CItemList* list) {
   if (list) {
     for (const CItemRecord& record : *list) {
       if (record.m_index == 0) continue;
-      total += static_cast<int64_t>(record.m_count) * record.m_price2;
+      // A count and a price from outside each fit 32 bits, their product 64; a sum of such
+      // products may not, and is held at the end of the range it passed.
+      const int64_t line = static_cast<int64_t>(record.m_count) * record.m_price2;
+      if (line > 0 && total > std::numeric_limits<int64_t>::max() - line) {
+        total = std::numeric_limits<int64_t>::max();
+      } else if (line < 0 && total < std::numeric_limits<int64_t>::min() - line) {
+        total = std::numeric_limits<int64_t>::min();
+      } else {
+        total += line;
+      }
       m_items.push_back(record);
     }
   }

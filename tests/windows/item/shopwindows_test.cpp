@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -382,6 +383,28 @@ TEST_F(ShopWindows, TheSkipAmountBoxIsOneValueForEveryShop) {
   EXPECT_TRUE(second->SellMode());  // always selling
   Command(second, UIItemShopWnd::kCmdSkipAmount, 0);
   EXPECT_EQ(SkipShopAmountPrompt, 0);
+}
+
+// Counts and prices from outside whose products sum past 64 bits: the total is held at the end of
+// the range, each way, instead of wrapping to the other sign.
+TEST_F(ShopWindows, ASellTotalPastSixtyFourBitsIsHeld) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  const struct {
+    int32_t count, price;
+    const char* shown;
+  } cases[] = {{kMost, kMost, "Total : 9,223,372,036,854,775,807 Raru"},
+               {kMost, kLeast, "Total : -9,223,372,036,854,775,808 Raru"}};
+  for (const auto& c : cases) {
+    context->m_sellList.Clear();
+    for (int32_t index = 1; index <= 3; ++index) {
+      context->m_sellList.Append(Goods(index, kPotion, kUsableType, 10, c.price, c.count));
+    }
+    UIItemSellWnd* sell = OpenSell();
+    EXPECT_EQ(sell->TotalText(), c.shown) << c.price;
+    Manager().CloseWindowById(kWindowIdItemSell);
+    Manager().DeletePendingWindows();
+  }
 }
 
 TEST_F(ShopWindows, TwoDropsOfOneItemMakeOneSellEntry) {
