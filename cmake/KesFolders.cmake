@@ -34,9 +34,10 @@ function(kes_unity_target target)
   endif()
 endfunction()
 
-# Files compiled on their own in the unity build: the X11 headers of the display query define
-# macros (None, Status, Bool) that would reach the files batched after it.
-set(KES_UNITY_ALONE platform/display.cpp)
+# Files compiled on their own in the unity build: the X11 headers of the display query and of the
+# window service's wait define macros (None, Status, Bool) that would reach the files batched after
+# them.
+set(KES_UNITY_ALONE platform/display.cpp platform/x11wait.cpp)
 
 # kes_add_source_folders(<root> <out-var>)
 # Makes one object library per folder under <root> that holds .cpp files and returns their target

@@ -279,6 +279,21 @@ void CFrameRenderer::AddGroundPoly(GroundPoly* poly, int which) {
   if (which == 0) m_ground.push_back(poly);
 }
 
+CFrameRenderer::FogSetting CFrameRenderer::CurrentFogSetting() const {
+  return FogSetting{std::bit_cast<uint32_t>(RenderOptions.FogStart), std::bit_cast<uint32_t>(RenderOptions.FogEnd),
+                    m_vertexFogCapable};
+}
+
+void CFrameRenderer::GroundFogOf(const float rhw[4], uint32_t specular[4]) const {
+  ScreenVertex2 corners[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    corners[i].rhw = rhw[i];
+    corners[i].specular = 0xFF000000u;
+  }
+  if (m_vertexFogCapable) WriteFog(corners, 4);
+  for (int i = 0; i < 4; ++i) specular[i] = corners[i].specular;
+}
+
 void CFrameRenderer::AddMaskedPoly(MaskedPoly* poly) {
   if (!poly) return;
   if (m_vertexFogCapable && poly->vertices) WriteFog(poly->vertices, poly->vertexCount);

@@ -326,6 +326,21 @@ class CFrameRenderer : public CSingleton<CFrameRenderer> {
   }
   void AddVertexBatch(VertexBatchTriangle* triangle, uint32_t flags);
   void AddGroundPoly(GroundPoly* poly, int which);
+  // What the fog of a vertex depends on besides its depth: the fog range, and whether vertices are
+  // fogged here at all.
+  struct FogSetting {
+    uint32_t startBits = 0, endBits = 0;
+    bool vertexFog = false;
+    bool operator==(const FogSetting&) const = default;
+  };
+  FogSetting CurrentFogSetting() const;
+  // The specular colours AddGroundPoly gives corners of these depths (rhw): the ground keeps them
+  // with corners it projected once, and files them with AddFoggedGroundPoly.
+  void GroundFogOf(const float rhw[4], uint32_t specular[4]) const;
+  // AddGroundPoly for a poly whose corners hold their fog already.
+  void AddFoggedGroundPoly(GroundPoly* poly, int which) {
+    if (poly && which == 0) m_ground.push_back(poly);
+  }
   void AddMaskedPoly(MaskedPoly* poly);
   // Files a screen-aligned quad (top-left, top-right, bottom-left, bottom-right) from the pool.
   RenderPoly* AddScreenQuad(CTexture* texture, float left, float top, float right, float bottom, float u0, float v0,

@@ -17,6 +17,7 @@
 #include "platform/signals.h"
 #include "platform/window.h"
 #include "platform/window_sdl.h"
+#include "platform/x11wait.h"
 
 namespace plat {
 
@@ -65,6 +66,7 @@ class SdlWindowService final : public IWindowService {
     if (!sdl) return nullptr;
     auto* w = new SdlWindow{sdl, desc.procedure};
     m_main = w;
+    m_display = X11WaitOf(sdl);
     SDL_StartTextInput();
     SendMessage(ToHandle(w), WM_CREATE, 0, 0);
     return ToHandle(w);
@@ -78,6 +80,7 @@ class SdlWindowService final : public IWindowService {
     SDL_DestroyWindow(w->window);
     delete w;
     m_main = nullptr;
+    m_display = nullptr;
     m_queue.clear();
   }
 
@@ -99,6 +102,7 @@ class SdlWindowService final : public IWindowService {
       else Pump();
     }
     if (!m_queue.empty() || timeoutMs == 0) return !m_queue.empty();
+    if (waitInSdl && m_display) return WaitOnDisplay(timeoutMs);
     if (!waitInSdl) {
       Clock().Sleep(timeoutMs);
       Pump();
@@ -304,6 +308,23 @@ class SdlWindowService final : public IWindowService {
     }
   }
 
+  // On X11 the wait sleeps on the display's connection. SDL's look at the system first (one look
+  // into the connection, with its timed chores: the screen saver's, a focus change's) takes what
+  // came, and sends what waits to go out; then nothing is left for a sleep on the connection to
+  // miss. Whatever comes (a system event that gives no message too: a window change may change the
+  // picture) wakes the loop. A wait that nothing ended leaves the frame's pump nothing to look for.
+  bool WaitOnDisplay(uint32_t timeoutMs) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+        X11WaitReadable(m_display, timeoutMs)) {
+      m_systemLookedAtKnown = false;
+      Pump();
+      return true;
+    }
+    NoteSystemLookedAt();
+    return false;
+  }
+
   // The system's events were all taken now: a pump in the same millisecond (the frame's, right
   // after the wait that ended it) takes only what the program itself queued in SDL.
   void NoteSystemLookedAt() {
@@ -412,6 +433,8 @@ class SdlWindowService final : public IWindowService {
   bool m_systemLookedAtKnown = false;
   uint32_t m_systemLookedAt = 0;  // timeGetTime() of the last look that found no system event
   SdlWindow* m_main = nullptr;
+  // The display the main window is on when its driver is X11; the wait sleeps on it.
+  X11Wait* m_display = nullptr;
   std::deque<MSG> m_queue;
   MessageTranslator m_translator;
   RECT m_inputRect{};

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "3dlib/renderer.h"
 #include "3dlib/texture.h"
 #include "core/math3d.h"
 
@@ -54,6 +55,11 @@ struct GroundSurface {
   float projected[4][4] = {};
   bool projectedOnScreen = false;
   uint32_t projectedFor = 0;
+  // The corners' fog (specular colours) for the projection numbered foggedFor and the fog setting
+  // kept with it (0: never fogged): it follows their depths, which a still camera keeps too.
+  uint32_t fogged[4] = {};
+  uint32_t foggedFor = 0;
+  CFrameRenderer::FogSetting fogSetting;
 };
 
 struct GroundCell {

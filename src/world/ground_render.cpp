@@ -64,7 +64,7 @@ void C3dGround15::NoteProjection(const CMatrix& view) {
   now.number = m_projection.number + 1;
   if (now.number == 0) {
     // The count came round: no surface may keep corners of an earlier projection of that number.
-    for (GroundSurface& surface : m_surfaces) surface.projectedFor = 0;
+    for (GroundSurface& surface : m_surfaces) surface.projectedFor = surface.foggedFor = 0;
     now.number = 1;
   }
   m_projection = now;
@@ -186,16 +186,25 @@ void C3dGround15::RenderLitSurface(const CMatrix& view, GroundSurface& surface, 
   }
   const bool lightmaps = RenderOptions.LightmapOption != 0;
   if (GraphicsDeviceState.TwoStageLightmapSupported && lightmaps) {
+    // The corners' fog is worked out again only when their depths or the fog changed.
+    const CFrameRenderer::FogSetting fog = renderer->CurrentFogSetting();
+    if (m_projection.number == 0 || surface.foggedFor != m_projection.number || !(surface.fogSetting == fog)) {
+      const float rhw[4] = {p[0][3], p[1][3], p[2][3], p[3][3]};
+      renderer->GroundFogOf(rhw, surface.fogged);
+      surface.foggedFor = m_projection.number;
+      surface.fogSetting = fog;
+    }
     GroundPoly* poly = renderer->AllocGroundPoly();
     for (int i = 0; i < 4; ++i) {
       const GroundVertex& v = surface.vertices[i];
-      poly->quad[i] = {p[i][0], p[i][1], p[i][2], p[i][3], diffuse[i], 0xFF000000u, v.u, v.v, v.lightmapU, v.lightmapV};
+      poly->quad[i] = {p[i][0],           p[i][1], p[i][2], p[i][3],     diffuse[i],
+                       surface.fogged[i], v.u,     v.v,     v.lightmapU, v.lightmapV};
     }
     poly->vertices = poly->quad;
     poly->vertexCount = 4;
     poly->texture0 = surface.texture;
     poly->texture1 = surface.lightmapPage;
-    renderer->AddGroundPoly(poly, 0);
+    renderer->AddFoggedGroundPoly(poly, 0);
     return;
   }
   const auto file = [&](CTexture* texture, bool lightmapUv, uint32_t flags) {

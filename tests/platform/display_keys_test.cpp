@@ -3,7 +3,9 @@
 // messages a user's typing makes; the display itself is named as its system names it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/display.h"
@@ -103,6 +105,27 @@ TEST_F(KeysOnDisplay, RefusesWhatItCannotTypeAndTypesNothingOfIt) {
   ASSERT_TRUE(plat::TypeTextOnDisplay(xvfb.Name(), "z"));
   const std::vector<WPARAM> chars = WaitFor(WM_CHAR, 1);
   EXPECT_EQ(chars, std::vector<WPARAM>{'z'});
+}
+
+// The wait sleeps on the display: a key pressed during a long wait ends it with the key's message
+// queued, and a wait that nothing ends says so and leaves nothing queued.
+TEST_F(KeysOnDisplay, AKeyPressedDuringAWaitEndsItWithItsMessage) {
+  received.clear();
+  EXPECT_FALSE(windows->WaitMessage(50)) << "nothing came";
+  Drain();
+  EXPECT_TRUE(received.empty());
+  std::thread presser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    plat::PressKeyOnDisplay(xvfb.Name(), 'K');
+  });
+  // Long enough that only the key can end it: a wait that ran out would queue nothing.
+  const bool woke = windows->WaitMessage(60000);
+  presser.join();
+  ASSERT_TRUE(woke);
+  MSG msg{};
+  ASSERT_TRUE(windows->PeekMessage(msg));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_KEYDOWN));
+  EXPECT_EQ(msg.wParam, static_cast<WPARAM>('K'));
 }
 
 // The virtual display's one output is named "screen" by its own system; a display that is not

@@ -312,12 +312,14 @@ TEST_F(GroundRenderTest, BlocksThatOverlapInOneFrameDrawEachSharedCellOnce) {
   EXPECT_EQ(Queued(List::OpaqueGround), 9u);
 }
 
-// Corners projected once for a camera that stands still: frame after frame, with the camera turned,
-// moved back, and the block cut or not to the screen, the ground files the vertices that a ground
-// projecting everything afresh files.
+// Corners projected (and fogged) once for a camera that stands still: frame after frame, with the
+// camera turned, moved back, the block cut or not to the screen, and the fog's range changed, the
+// ground files the vertices that a ground projecting everything afresh files.
 TEST_F(GroundRenderTest, CornersKeptForAStillCameraEqualThoseProjectedAfresh) {
   Build(6, 6);
   RenderOptions.LightmapOption = 1;
+  GraphicsDeviceState.TwoStageLightmapSupported = 1;
+  graphics->renderer->SetFogEnable(true);
   ground.SetWater(50, 0, 3, 50, 2, 0.0f);
   const auto camera = [](float latitude, float distance, float shift) {
     CMatrix turn;
@@ -330,10 +332,14 @@ TEST_F(GroundRenderTest, CornersKeptForAStillCameraEqualThoseProjectedAfresh) {
   struct Look {
     float latitude, distance, shift;
     bool clip;
+    float fogEnd;
   };
-  const Look looks[] = {{-45, 300, 0, false}, {-45, 300, 0, false}, {-45, 300, 0, true},  {-50, 280, 12, true},
-                        {-50, 280, 12, true}, {-45, 300, 0, true},  {-45, 300, 0, false}, {-30, 120, -40, true}};
+  const Look looks[] = {{-45, 300, 0, false, 0.3f}, {-45, 300, 0, false, 0.3f},  {-45, 300, 0, true, 0.3f},
+                        {-45, 300, 0, true, 0.25f}, {-50, 280, 12, true, 0.25f}, {-50, 280, 12, true, 0.25f},
+                        {-45, 300, 0, true, 1.0f},  {-45, 300, 0, false, 1.0f},  {-30, 120, -40, true, 0.3f}};
   const auto frame = [&](C3dGround15& g, const Look& look) {
+    RenderOptions.FogStart = 0.0f;
+    RenderOptions.FogEnd = look.fogEnd;
     g.RenderRectWithWater(camera(look.latitude, look.distance, look.shift), {0, 0, 5, 5}, look.clip);
     std::vector<gfx::ScreenVertex2> filed;
     for (const kestest::DrawState& d : Flush()) filed.insert(filed.end(), d.vertices.begin(), d.vertices.end());
@@ -349,7 +355,15 @@ TEST_F(GroundRenderTest, CornersKeptForAStillCameraEqualThoseProjectedAfresh) {
     ASSERT_FALSE(afresh.empty()) << "look " << n;
     ASSERT_EQ(kept.size(), afresh.size()) << "look " << n;
     EXPECT_EQ(std::memcmp(kept.data(), afresh.data(), kept.size() * sizeof(gfx::ScreenVertex2)), 0) << "look " << n;
+    // The fog reaches the ground: its corners are not all of one factor.
+    const auto fogOf = [](const gfx::ScreenVertex2& v) { return v.specular >> 24; };
+    const auto [nearest, farthest] = std::minmax_element(
+        kept.begin(), kept.end(), [&](const auto& a, const auto& b) { return fogOf(a) < fogOf(b); });
+    EXPECT_LT(fogOf(*nearest), fogOf(*farthest)) << "look " << n;
   }
+  RenderOptions.FogStart = 0.0f;
+  RenderOptions.FogEnd = 1.0f;
+  graphics->renderer->SetFogEnable(false);
 }
 
 TEST_F(GroundRenderTest, ASeeThroughSurfaceIsHalfTransparentAndUntintedUnlessThePlayerIsBlinded) {

@@ -71,6 +71,9 @@ class CGameMode : public CMode {
   // windows and the cursor (picturesignature.cpp); notes the frame awake for what changes by
   // itself at every frame (effects, weather).
   uint64_t PictureSignature() const;
+  // Whether the picture changes by itself at every frame (effects, weather, a shaking camera, models
+  // coming in): such a frame is drawn whatever its signature.
+  bool ChangesAtEveryFrame() const;
   // The world input, twice a frame (worldinput.cpp): the mouse, the windows' routing and steps,
   // then what the pointer does on the map; answers what the interface said about the pointer (0
   // nothing, 1 taken, 2 taken and passed on to the world).

@@ -13,6 +13,7 @@
 #include "core/schedule/timescheduler.h"
 #include "core/shell/framepacing.h"
 #include "core/shell/frameredraw.h"
+#include "core/shell/framewake.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/messagepump.h"
@@ -92,7 +93,9 @@ void CGameMode::UpdateFrame() {
   const CGraphicsDevice* device = InstanceCGraphicsDevice();
   if (!ShellState.AppActive && device && device->IsFullScreen()) return;
   // A frame whose picture would be the last drawn one's is left out: the device still shows it.
-  const uint64_t picture = PictureSignature();
+  // A frame that is drawn anyway (kept awake) needs no signature: the next frame is drawn too.
+  if (ChangesAtEveryFrame()) KeepFrameAwake();
+  const uint64_t picture = FrameWake.awake ? 0 : PictureSignature();
   const bool drawn = IsFrameRenderDue() && IsFrameRedrawDue(picture);
   if (drawn) DrawFrame();
   EndFrameRedraw(drawn, picture);

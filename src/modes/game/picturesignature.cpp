@@ -72,6 +72,14 @@ void MixWindows(FrameSignature& signature) {
 
 }  // namespace
 
+bool CGameMode::ChangesAtEveryFrame() const {
+  if (m_view && m_view->m_shakeActive) return true;
+  if (m_world && m_world->GetPendingCount() > 0) return true;
+  if (const CEffectMgr* effects = InstanceCEffectMgr(); effects && effects->EffectCount() > 0) return true;
+  const CWeatherMgr* weather = InstanceCWeatherMgr();
+  return weather && weather->m_isDarkening;
+}
+
 uint64_t CGameMode::PictureSignature() const {
   FrameSignature signature;
   if (m_view) {

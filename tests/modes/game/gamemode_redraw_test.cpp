@@ -52,8 +52,9 @@ class GameRedraw : public kestest::PcTest {
 
   // A fresh mode on the demo map, the player at the start cell, the pond's water standing still;
   // the screen fades in from the first frame, as on entering a map.
-  // With the water moving, the pond keeps the map's own settings.
-  void EnterMap(bool waterMoves = false) {
+  // With the water moving, the pond keeps the map's own settings; with the effects moving, the map
+  // keeps its smoke and sparks.
+  void EnterMap(bool waterMoves = false, bool effectsMove = false) {
     LeaveMap();
     mode = std::make_unique<CGameMode>();
     ASSERT_EQ(kestest::EnterDemoMap(*mode), "");
@@ -65,7 +66,7 @@ class GameRedraw : public kestest::PcTest {
     // The map's smoke and sparks beside the start never stop moving: their makers are taken off.
     std::list<CGameObject*>& objects = mode->GetWorld()->m_objectList;
     for (auto it = objects.begin(); it != objects.end();) {
-      if (dynamic_cast<CEffectMaker*>(*it)) {
+      if (!effectsMove && dynamic_cast<CEffectMaker*>(*it)) {
         delete *it;
         it = objects.erase(it);
       } else {
@@ -188,6 +189,27 @@ TEST_F(GameRedraw, MovingWaterDrawsAFrameAtEachOfItsStepsAndTheSamePicturesAsEve
   size_t changes = 0;
   for (size_t i = 1; i < runs[1].size(); ++i) changes += runs[1][i] != runs[1][i - 1];
   EXPECT_GE(changes, static_cast<size_t>(kFrames / period - 2)) << "each step shows a new picture";
+}
+
+// The map's smoke and sparks change by themselves at every frame: each frame is drawn with the skip
+// as without it, and shows the same picture.
+TEST_F(GameRedraw, EffectsThatMoveDrawEveryFrameAndTheSamePicturesAsEveryFrameDrawn) {
+  constexpr int kFrames = 120;
+  std::vector<uint64_t> runs[2];
+  uint64_t drawn[2] = {};
+  for (int skip = 0; skip < 2; ++skip) {
+    clock.Set(1000000);
+    EnterMap(false, true);
+    constexpr int kFadeFrames = 255 / kFrameMs + 2;
+    RunFrames(kFadeFrames, [](int) {});
+    FrameRedraw.Reset();
+    FrameRedraw.skipAllowed = skip != 0;
+    runs[skip] = RunFrames(kFrames, [](int) {});
+    drawn[skip] = FrameRedraw.drawnFrames;
+  }
+  for (size_t i = 0; i < runs[0].size(); ++i) ASSERT_EQ(runs[1][i], runs[0][i]) << "frame " << i;
+  EXPECT_EQ(drawn[0], static_cast<uint64_t>(kFrames));
+  EXPECT_EQ(drawn[1], static_cast<uint64_t>(kFrames)) << "no frame the effects keep awake is left out";
 }
 
 TEST_F(GameRedraw, AMapWhereNothingMovesDrawsNoNewFrameAndAMovingActorDrawsEachStep) {

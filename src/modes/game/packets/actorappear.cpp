@@ -57,81 +57,114 @@ struct AppearFields {
   PackedMove move;
 };
 
+// Reads at a layout's offsets; an absent field (offset -1) reads 0. The named generations end in
+// the name, after every fixed field: a packet that reaches its name holds them all and is read
+// without a check per field (a packet of actors coming into view is the most frequent a crowded map
+// gets). Any other packet is read through the view, which answers 0 past its end.
+struct WholeReads {
+  const uint8_t* data;
+  int32_t I16(size_t at) const { return static_cast<int16_t>(LoadLE16(data + at)); }
+  int32_t I32(size_t at) const { return static_cast<int32_t>(LoadLE32(data + at)); }
+  int32_t U8(size_t at) const { return data[at]; }
+  std::span<const uint8_t> Bytes(size_t at, size_t size) const { return {data + at, size}; }
+};
+struct ViewReads {
+  const PacketView& view;
+  int32_t I16(size_t at) const { return view.I16(at); }
+  int32_t I32(size_t at) const { return view.I32(at); }
+  int32_t U8(size_t at) const { return view.U8(at); }
+  std::span<const uint8_t> Bytes(size_t at, size_t size) const { return view.Bytes(at, size); }
+};
+
 // Most of a layout's fields are there: the read is the straight path, an absent field the branch.
-int32_t ReadI16(const PacketView& p, int16_t offset) {
-  if (offset < 0) [[unlikely]] {
-    return 0;
+template <class Reads>
+struct FieldReads {
+  Reads reads;
+  int32_t I16(int16_t offset) const {
+    if (offset < 0) [[unlikely]] {
+      return 0;
+    }
+    return reads.I16(static_cast<size_t>(offset));
   }
-  return p.I16(static_cast<size_t>(offset));
-}
-int32_t ReadI32(const PacketView& p, int16_t offset) {
-  if (offset < 0) [[unlikely]] {
-    return 0;
+  int32_t I32(int16_t offset) const {
+    if (offset < 0) [[unlikely]] {
+      return 0;
+    }
+    return reads.I32(static_cast<size_t>(offset));
   }
-  return p.I32(static_cast<size_t>(offset));
-}
-int32_t ReadU8(const PacketView& p, int16_t offset) {
-  if (offset < 0) [[unlikely]] {
-    return 0;
+  int32_t U8(int16_t offset) const {
+    if (offset < 0) [[unlikely]] {
+      return 0;
+    }
+    return reads.U8(static_cast<size_t>(offset));
   }
-  return p.U8(static_cast<size_t>(offset));
-}
-int32_t ReadWide(const PacketView& p, int16_t offset, bool wide) {
-  return wide ? ReadI32(p, offset) : ReadI16(p, offset);
+  int32_t Wide(int16_t offset, bool wide) const { return wide ? I32(offset) : I16(offset); }
+  std::span<const uint8_t> Bytes(int16_t offset, size_t size) const {
+    return reads.Bytes(static_cast<size_t>(offset), size);
+  }
+};
+
+template <class Reads>
+void ReadLooks(const FieldReads<Reads>& r, const AppearLayout& l, AppearFields& f) {
+  f.head = r.I16(l.head);
+  f.weapon = r.Wide(l.weapon, l.weapon32);
+  // A 16-bit weapon's sign fills the shield's half of the pair.
+  f.shield = l.weapon32 ? r.I32(l.shield) : (f.weapon < 0 ? -1 : 0);
+  f.lower = r.I16(l.lower);
+  f.firstGarment = r.I16(l.firstGarment);
+  f.middle = r.I16(l.middle);
+  f.upper = r.I16(l.upper);
+  f.headPalette = r.I16(l.headPalette);
+  f.bodyPalette = r.I16(l.bodyPalette);
+  f.headDirection = r.I16(l.headDirection);
+  f.garment = r.I16(l.garment);
 }
 
-void ReadLooks(const PacketView& p, const AppearLayout& l, AppearFields& f) {
-  f.head = ReadI16(p, l.head);
-  f.weapon = ReadWide(p, l.weapon, l.weapon32);
-  // A 16-bit weapon's sign fills the shield's half of the pair.
-  f.shield = l.weapon32 ? ReadI32(p, l.shield) : (f.weapon < 0 ? -1 : 0);
-  f.lower = ReadI16(p, l.lower);
-  f.firstGarment = ReadI16(p, l.firstGarment);
-  f.middle = ReadI16(p, l.middle);
-  f.upper = ReadI16(p, l.upper);
-  f.headPalette = ReadI16(p, l.headPalette);
-  f.bodyPalette = ReadI16(p, l.bodyPalette);
-  f.headDirection = ReadI16(p, l.headDirection);
-  f.garment = ReadI16(p, l.garment);
+template <class Reads>
+AppearFields ReadFieldsBy(const FieldReads<Reads>& r, const AppearLayout& l) {
+  AppearFields f;
+  f.type = l.objectType >= 0 ? r.U8(l.objectType) : -1;
+  f.id = r.I32(l.actorId);
+  f.speed = r.I16(l.speed);
+  f.bodyState = r.I16(l.bodyState);
+  f.healthState = r.I16(l.healthState);
+  f.option = r.Wide(l.option, l.option32);
+  f.job = r.I16(l.job);
+  ReadLooks(r, l, f);
+  f.guildId = r.I32(l.guildId);
+  f.emblemVersion = r.I16(l.emblemVersion);
+  f.conduct = r.I16(l.conduct);
+  f.flags = r.Wide(l.flags, l.flags32);
+  f.actionMode = r.U8(l.actionMode);
+  // The job decides the sex of the jobs of one sex; the non-player spawn takes the byte as sent.
+  const int32_t sexByte = r.U8(l.sex);
+  f.sex = l.id == kPacketNpcSpawned ? sexByte : GetJobFixedSex(f.job, sexByte);
+  f.xSize = r.U8(l.xSize);
+  f.ySize = r.U8(l.ySize);
+  f.stance = r.U8(l.stance);
+  f.level = static_cast<int16_t>(r.I16(l.level));
+  f.hasTitleStyle = l.titleStyle >= 0;
+  f.titleStyle = static_cast<int16_t>(r.I16(l.titleStyle));
+  f.maxHp = r.I32(l.maxHp);
+  f.hp = r.I32(l.hp);
+  f.gaugeFlag = r.U8(l.gaugeFlag);
+  f.charId = r.I32(l.charId);
+  f.bodyStyle = r.I16(l.bodyStyle);
+  if (l.kind == AppearKind::kMove) {
+    f.moveStart = static_cast<uint32_t>(r.I32(l.moveStart));
+    f.move = DecodePackedMove(r.Bytes(l.position, 6));
+  } else {
+    f.moveStart = 0;
+    f.position = DecodePackedPosition(r.Bytes(l.position, 3));
+  }
+  return f;
 }
 
 AppearFields ReadFields(const PacketView& p, const AppearLayout& l) {
-  AppearFields f;
-  f.type = l.objectType >= 0 ? ReadU8(p, l.objectType) : -1;
-  f.id = ReadI32(p, l.actorId);
-  f.speed = ReadI16(p, l.speed);
-  f.bodyState = ReadI16(p, l.bodyState);
-  f.healthState = ReadI16(p, l.healthState);
-  f.option = ReadWide(p, l.option, l.option32);
-  f.job = ReadI16(p, l.job);
-  ReadLooks(p, l, f);
-  f.guildId = ReadI32(p, l.guildId);
-  f.emblemVersion = ReadI16(p, l.emblemVersion);
-  f.conduct = ReadI16(p, l.conduct);
-  f.flags = ReadWide(p, l.flags, l.flags32);
-  f.actionMode = ReadU8(p, l.actionMode);
-  // The job decides the sex of the jobs of one sex; the non-player spawn takes the byte as sent.
-  const int32_t sexByte = ReadU8(p, l.sex);
-  f.sex = l.id == kPacketNpcSpawned ? sexByte : GetJobFixedSex(f.job, sexByte);
-  f.xSize = ReadU8(p, l.xSize);
-  f.ySize = ReadU8(p, l.ySize);
-  f.stance = ReadU8(p, l.stance);
-  f.level = static_cast<int16_t>(ReadI16(p, l.level));
-  f.hasTitleStyle = l.titleStyle >= 0;
-  f.titleStyle = static_cast<int16_t>(ReadI16(p, l.titleStyle));
-  f.maxHp = ReadI32(p, l.maxHp);
-  f.hp = ReadI32(p, l.hp);
-  f.gaugeFlag = ReadU8(p, l.gaugeFlag);
-  f.charId = ReadI32(p, l.charId);
-  f.bodyStyle = ReadI16(p, l.bodyStyle);
-  if (l.kind == AppearKind::kMove) {
-    f.moveStart = static_cast<uint32_t>(ReadI32(p, l.moveStart));
-    f.move = DecodePackedMove(p.Bytes(static_cast<size_t>(l.position), 6));
-  } else {
-    f.moveStart = 0;
-    f.position = DecodePackedPosition(p.Bytes(static_cast<size_t>(l.position), 3));
+  if (l.name >= 0 && p.Length() >= static_cast<size_t>(l.name)) {
+    return ReadFieldsBy(FieldReads<WholeReads>{{p.Bytes(0, p.Length()).data()}}, l);
   }
-  return f;
+  return ReadFieldsBy(FieldReads<ViewReads>{{p}}, l);
 }
 
 ActorStandRecord StandRecordOf(const AppearFields& f) {
@@ -188,8 +221,9 @@ bool IsNpcJob(int32_t job) {
 
 // What one packet does, gathered for its steps.
 struct Appearance {
-  Appearance(CGameMode& inMode, const AppearLayout& inLayout, const AppearFields& inFields)
-      : mode(inMode), layout(inLayout), fields(inFields) {}
+  // The fields are read in place: the packet is the most frequent of a crowded map.
+  Appearance(CGameMode& inMode, const AppearLayout& inLayout, const PacketView& packet)
+      : mode(inMode), layout(inLayout), fields(ReadFields(packet, inLayout)) {}
   CGameMode& mode;
   const AppearLayout& layout;
   AppearFields fields;
@@ -418,7 +452,7 @@ void RunExisting(Appearance& a) {
 void HandleAppearance(CGameMode& mode, const PacketView& packet) {
   const AppearLayout* layout = FindAppearLayout(packet.Id());
   if (!layout) return;
-  Appearance a{mode, *layout, ReadFields(packet, *layout)};
+  Appearance a{mode, *layout, packet};
   TakeKindRecord(a);
   // The name comes first, so that the actor's card has it when the actor shows.
   if (layout->name >= 0 && packet.Length() > static_cast<size_t>(layout->name)) {
@@ -585,7 +619,7 @@ void GaugedGuildStep(const Appearance& a) {
 }
 
 void ShowGaugedActor(CGameMode& mode, const PacketView& packet, const AppearLayout& layout) {
-  Appearance a{mode, layout, ReadFields(packet, layout)};
+  Appearance a{mode, layout, packet};
   const std::string name = ShownName(packet, layout.name);
   // A recording's walker without a name is none the playback shows.
   if (a.IsMove() && IsNewerGauged(layout) && name.empty() && GameModeIsReplayPlaying()) return;

@@ -45,6 +45,42 @@ constexpr AppearLayout kAppearLayouts[] = {
 };
 // clang-format on
 
+// Whether a field of `bytes` at offset ends before `end` (an absent field does).
+constexpr bool EndsBy(int16_t offset, int bytes, int end) { return offset < 0 || offset + bytes <= end; }
+
+// The rows with a name keep every fixed field before it: a packet that reaches its name holds them
+// all, and its handler reads them unchecked.
+constexpr bool FieldsBeforeName(const AppearLayout& l) {
+  if (l.name < 0) return true;
+  const int end = l.name;
+  const int16_t narrow[] = {l.speed,       l.bodyState,     l.healthState, l.job,           l.head,
+                            l.lower,       l.firstGarment,  l.middle,      l.upper,         l.headPalette,
+                            l.bodyPalette, l.headDirection, l.garment,     l.emblemVersion, l.conduct,
+                            l.level,       l.titleStyle,    l.bodyStyle};
+  const int16_t wide[] = {l.actorId, l.guildId, l.moveStart, l.maxHp, l.hp, l.charId};
+  const int16_t bytes[] = {l.objectType, l.actionMode, l.sex, l.xSize, l.ySize, l.stance, l.gaugeFlag};
+  for (const int16_t offset : narrow) {
+    if (!EndsBy(offset, 2, end)) return false;
+  }
+  for (const int16_t offset : wide) {
+    if (!EndsBy(offset, 4, end)) return false;
+  }
+  for (const int16_t offset : bytes) {
+    if (!EndsBy(offset, 1, end)) return false;
+  }
+  return EndsBy(l.option, l.option32 ? 4 : 2, end) && EndsBy(l.weapon, l.weapon32 ? 4 : 2, end) &&
+         (!l.weapon32 || EndsBy(l.shield, 4, end)) && EndsBy(l.flags, l.flags32 ? 4 : 2, end) &&
+         EndsBy(l.position, l.kind == AppearKind::kMove ? 6 : 3, end);
+}
+
+constexpr bool AllFieldsBeforeNames() {
+  for (const AppearLayout& l : kAppearLayouts) {
+    if (!FieldsBeforeName(l)) return false;
+  }
+  return true;
+}
+static_assert(AllFieldsBeforeNames(), "a row with a name has a field after it");
+
 }  // namespace
 
 const AppearLayout* FindAppearLayout(uint16_t id) {
