@@ -329,15 +329,7 @@ void UIMessengerGroupWnd::UpdateScrollRange() {
   const int maximum = std::max(0, total - m_visibleRows);
   m_scrollActive = maximum != 0;
   if (m_scroll) {
-    if (m_scrollActive) {
-      m_scroll->SetRange(maximum, m_visibleRows, total);
-      m_firstRow = std::clamp(m_firstRow, 0, total - m_visibleRows);
-      m_scroll->SetPos(m_firstRow);
-    } else {
-      m_firstRow = 0;
-      m_scroll->SetRange(0, m_visibleRows, total);
-    }
-    m_scroll->Invalidate();
+    m_firstRow = m_scroll->FitToContent(m_firstRow, m_visibleRows, total);
   } else if (!m_scrollActive) {
     m_firstRow = 0;
   }
