@@ -207,23 +207,15 @@ void UIMessengerGroupWnd::OnCreate(int width, int height) {
     m_buttons[static_cast<size_t>(i)] = button;
   }
   UpdateCommandTips();
-  m_resizer = new UIResizer();
-  m_resizer->Create(kMessengerGripSide, kMessengerGripSide);
-  m_resizer->SetEdge(UIResizer::kEdgeBottomRight);
-  m_resizer->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_resizer->SetColors(kColorKey, kColorKey);
-  m_resizer->Move(width - kMessengerGripInset, height - kMessengerGripInset);
-  AddChild(m_resizer);
+  m_resizer = wndparts::AddResizeGrip(this, kMessengerGripSide, UIResizer::kEdgeBottomRight,
+                                      width - kMessengerGripInset, height - kMessengerGripInset);
   PlacePartyButtons();
   Refresh();
 }
 
 void UIMessengerGroupWnd::SaveLayout() {
   if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
+  SaveWindowRect(m_savedRect, *this);
   m_savedRect->radio = m_mode;
   m_savedRect->sizeMode = m_sizeMode;
 }
