@@ -437,30 +437,21 @@ void UIMessengerGroupWnd::OnSetUp(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIMessengerGroupWnd::KeepSideWindowBeside(bool afterResize) {
+UIWindow* UIMessengerGroupWnd::SideWindow(bool orInvitation) const {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!windows) return;
-  UIWindow* side = nullptr;
-  if (m_mode == kModeParty) {
-    side = windows->FindWindowById(kWindowIdPartySetting);
-    if (!side && !afterResize) side = windows->FindWindowById(kWindowIdPartyInvitationTo);
-  } else {
-    side = windows->FindWindowById(kWindowIdFriendOption);
-  }
-  if (side) side->Move(m_x + m_w + kSideGap, m_y);
+  if (!windows) return nullptr;
+  if (m_mode != kModeParty) return windows->FindWindowById(kWindowIdFriendOption);
+  UIWindow* side = windows->FindWindowById(kWindowIdPartySetting);
+  if (!side && orInvitation) side = windows->FindWindowById(kWindowIdPartyInvitationTo);
+  return side;
+}
+
+void UIMessengerGroupWnd::KeepSideWindowBeside(bool afterResize) {
+  if (UIWindow* side = SideWindow(!afterResize)) side->Move(m_x + m_w + kSideGap, m_y);
 }
 
 void UIMessengerGroupWnd::FadeSideWindow(uint32_t alpha) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!windows) return;
-  UIWindow* side = nullptr;
-  if (m_mode == kModeParty) {
-    side = windows->FindWindowById(kWindowIdPartySetting);
-    if (!side) side = windows->FindWindowById(kWindowIdPartyInvitationTo);
-  } else {
-    side = windows->FindWindowById(kWindowIdFriendOption);
-  }
-  if (side) side->FadeTo(alpha);
+  if (UIWindow* side = SideWindow(true)) side->FadeTo(alpha);
 }
 
 int64_t UIMessengerGroupWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
