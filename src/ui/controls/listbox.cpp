@@ -169,12 +169,14 @@ int64_t UIListBoxBase::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
-void UIListBoxBase::ClearBackground() {
+void UIListBoxBase::ClearBackground() { ClearTo(m_backRed | (m_backGreen << 8) | (m_backBlue << 16)); }
+
+void UIListBoxBase::ClearTo(uint32_t colour) {
   if (m_transparent) {
     ClearDC(kColorKey);
     if (m_parent) m_parent->Invalidate();
   } else {
-    ClearDC(m_backRed | (m_backGreen << 8) | (m_backBlue << 16));
+    ClearDC(colour);
   }
 }
 

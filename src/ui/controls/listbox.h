@@ -88,6 +88,8 @@ class UIListBoxBase : public UIWindow {
                uint32_t fillColour);
   // The background every list clears to first.
   void ClearBackground();
+  // The colour key (and the parent repainted) when transparent, else the colour.
+  void ClearTo(uint32_t colour);
   // The rows drawn now: from the top row up to (not including) this one.
   int LastDrawnRow() const;
 
