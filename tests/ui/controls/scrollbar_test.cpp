@@ -58,17 +58,17 @@ TEST(ScrollBar, SetRangeLowersThePositionAndSetPosStoresAsGiven) {
 
 // A bar fitted to a content: position asked for, the page, the total, and the range, position and
 // answer that follow.
-struct FitCase {
+struct ScrollFitCase {
   int asked;
   int page;
   int total;
   int range;
   int position;
 };
-class ScrollBarFit : public testing::TestWithParam<FitCase> {};
+class ScrollBarFit : public testing::TestWithParam<ScrollFitCase> {};
 
 TEST_P(ScrollBarFit, RangeIsWhatIsLeftOutAndThePositionStaysWithinIt) {
-  const FitCase c = GetParam();
+  const ScrollFitCase c = GetParam();
   auto bar = VerticalBar(100, 50, 5, 55);
   bar->SetPos(30);
   EXPECT_EQ(bar->FitToContent(c.asked, c.page, c.total), c.position);
@@ -79,11 +79,11 @@ TEST_P(ScrollBarFit, RangeIsWhatIsLeftOutAndThePositionStaysWithinIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScrollBarFit,
-                         testing::Values(FitCase{3, 5, 12, 7, 3},    // inside the range: kept
-                                         FitCase{9, 5, 12, 7, 7},    // past the end: the last page
-                                         FitCase{-2, 5, 12, 7, 0},   // before the start: the first row
-                                         FitCase{4, 5, 5, 0, 0},     // all shows: nothing to scroll
-                                         FitCase{4, 10, 3, 0, 0}));  // less than a page: no range below 0
+                         testing::Values(ScrollFitCase{3, 5, 12, 7, 3},    // inside the range: kept
+                                         ScrollFitCase{9, 5, 12, 7, 7},    // past the end: the last page
+                                         ScrollFitCase{-2, 5, 12, 7, 0},   // before the start: the first row
+                                         ScrollFitCase{4, 5, 5, 0, 0},     // all shows: nothing to scroll
+                                         ScrollFitCase{4, 10, 3, 0, 0}));  // less than a page: no range below 0
 
 struct PartCase {
   int y;
