@@ -97,21 +97,9 @@ class PrimBlock {
     return false;
   }
   // A block of one piece reads as an array.
-  operator Record*() const
-    requires(First >= Count)
-  {
-    return begin();
-  }
-  Record* begin() const
-    requires(First >= Count)
-  {
-    return &(*this)[0];
-  }
-  Record* end() const
-    requires(First >= Count)
-  {
-    return begin() + Count;
-  }
+  operator Record*() const requires(First >= Count) { return begin(); }
+  Record* begin() const requires(First >= Count) { return &(*this)[0]; }
+  Record* end() const requires(First >= Count) { return begin() + Count; }
 
  private:
   static constexpr size_t Start(size_t block) { return static_cast<size_t>(First) * ((size_t{1} << block) - 1); }

@@ -123,8 +123,8 @@ struct QuadCorners {
 
 // The quad's two records: corners 1, 2, 3, then 4, 3, 1. Each corner is projected once; the records
 // share two of them. The two need not lie side by side (a block of records may end between them).
-void FillQuadRecords(PrimTriangle& first, PrimTriangle& second, const QuadCorners& quad, CTexture* texture, BlendPair blend, uint32_t argb,
-                     const CMatrix& view) {
+void FillQuadRecords(PrimTriangle& first, PrimTriangle& second, const QuadCorners& quad, CTexture* texture,
+                     BlendPair blend, uint32_t argb, const CMatrix& view) {
   constexpr int kCorners[2][3] = {{0, 1, 2}, {3, 2, 0}};
   PrimVertex corners[4];
   for (int c = 0; c < 4; ++c) {
@@ -206,7 +206,8 @@ void CEffectPrim::EmitQuad(int32_t& count, int32_t alpha, CVec3 c1, CVec3 c2, CV
   const QuadCorners quad = {{c1 + offset, c2 + offset, c3 + offset, c4 + offset},
                             {{uLeft, vTop}, {uRight, vTop}, {uRight, vBottom}, {uLeft, vBottom}}};
   PrimTriangle* records[2] = {&m_tris[count], &m_tris[count + 1]};
-  FillQuadRecords(*records[0], *records[1], quad, TextureAt(texIndex), BlendOf(mode), EmitterArgb(alpha, red, green, blue), view);
+  FillQuadRecords(*records[0], *records[1], quad, TextureAt(texIndex), BlendOf(mode),
+                  EmitterArgb(alpha, red, green, blue), view);
   if (kind == kDepthScreenBillboard) {
     if (const CFrameRenderer* renderer = InstanceCFrameRenderer()) {
       float centreX = 0, centreY = 0, centreRhw = 0;

@@ -184,7 +184,7 @@ TEST_F(ColumnTest, StripQuadsShareTheirEdgesAndTheTextureStartsOverEveryFourth) 
       // (foot from, foot to, top from) and (top to, top from, foot to).
       const PrimVertex* seen[6] = {&a.vertices[0], &a.vertices[1], &a.vertices[2],
                                    &b.vertices[0], &b.vertices[1], &b.vertices[2]};
-      const CVec3 at[6] = {corner(from, false), corner(to, false), corner(from, true),
+      const CVec3 at[6] = {corner(from, false), corner(to, false),  corner(from, true),
                            corner(to, true),    corner(from, true), corner(to, false)};
       const float us[6] = {u0, u1, u0, u1, u0, u1};
       for (int k = 0; k < 6; ++k) {
