@@ -75,21 +75,19 @@ void DrawLightColumn(CEffectPrim& prim, const CMatrix& view) {
   CTexture* texture = prim.TextureAt(prim.m_curMotion);
   const uint32_t argb = prim.m_argb;
   int32_t count = 0;
-  // And projected once: only its texture column is set anew for the next quad when the column
-  // starts over past the texture's end.
   float u = 0;
-  CVec3 b, tp;
-  place(0, b, tp);
-  PrimVertex b0 = ProjectPrimPoint(view, {b, u, 1, argb}), t0 = ProjectPrimPoint(view, {tp, u, 0, argb});
+  CVec3 b0, t0, b1, t1;
+  place(0, b0, t0);
   for (float t = 0; t <= kFullTurn - step; t += step) {
-    place(t + step, b, tp);
+    place(t + step, b1, t1);
     const float u1 = u + kTexStep;
-    const PrimVertex b1 = ProjectPrimPoint(view, {b, u1, 1, argb}), t1 = ProjectPrimPoint(view, {tp, u1, 0, argb});
-    if (!FileProjectedQuad(prim, count, {b0, b1, t0, t1}, texture)) return;
+    if (!FileWorldQuad(prim, count, view, {{b0, u, 1, argb}, {b1, u1, 1, argb}, {t0, u, 0, argb}, {t1, u1, 0, argb}},
+                       texture)) {
+      return;
+    }
     b0 = b1;
     t0 = t1;
     u = u1 >= 1.0f ? 0.0f : u1;
-    if (u != u1) b0.u = t0.u = u;
   }
 }
 

@@ -33,36 +33,25 @@ bool FileWorldTriangle(CEffectPrim& prim, int32_t& count, const CMatrix& view, c
   return true;
 }
 
-PrimVertex ProjectPrimPoint(const CMatrix& view, const PrimPoint& point) {
-  PrimVertex v;
-  CEffectPrim::InitVertex(v, view, point.at.x, point.at.y, point.at.z);
-  v.diffuse = point.diffuse;
-  v.u = point.u;
-  v.v = point.v;
-  return v;
-}
-
-bool FileProjectedQuad(CEffectPrim& prim, int32_t& count, const PrimVertex (&corners)[4], CTexture* texture,
-                       uint32_t destBlend, uint32_t renderFlags) {
+bool FileWorldQuad(CEffectPrim& prim, int32_t& count, const CMatrix& view, const PrimPoint (&corners)[4],
+                   CTexture* texture, uint32_t destBlend, uint32_t renderFlags) {
   static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
   PrimTriangle* first = TakePrimRecord(prim, count, texture, destBlend);
   if (!first) return false;
-  for (int i = 0; i < 3; ++i) first->vertices[i] = corners[kTriangles[0][i]];
+  PrimVertex projected[4];
+  for (int i = 0; i < 4; ++i) {
+    PrimVertex& v = CEffectPrim::InitVertex(projected[i], view, corners[i].at.x, corners[i].at.y, corners[i].at.z);
+    v.diffuse = corners[i].diffuse;
+    v.u = corners[i].u;
+    v.v = corners[i].v;
+  }
+  for (int i = 0; i < 3; ++i) first->vertices[i] = projected[kTriangles[0][i]];
   HandOverPrimRecord(*first, renderFlags);
   PrimTriangle* second = TakePrimRecord(prim, count, texture, destBlend);
   if (!second) return false;
-  for (int i = 0; i < 3; ++i) second->vertices[i] = corners[kTriangles[1][i]];
+  for (int i = 0; i < 3; ++i) second->vertices[i] = projected[kTriangles[1][i]];
   HandOverPrimRecord(*second, renderFlags);
   return true;
-}
-
-bool FileWorldQuad(CEffectPrim& prim, int32_t& count, const CMatrix& view, const PrimPoint (&corners)[4],
-                   CTexture* texture, uint32_t destBlend, uint32_t renderFlags) {
-  // No corner is projected once the records ran out.
-  if (count < 0 || count >= kPrimTriangleCount) return false;
-  const PrimVertex projected[4] = {ProjectPrimPoint(view, corners[0]), ProjectPrimPoint(view, corners[1]),
-                                   ProjectPrimPoint(view, corners[2]), ProjectPrimPoint(view, corners[3])};
-  return FileProjectedQuad(prim, count, projected, texture, destBlend, renderFlags);
 }
 
 bool FileScreenTriangle(CEffectPrim& prim, int32_t& count, const PrimPoint (&points)[3], CTexture* texture,

@@ -28,12 +28,6 @@ bool FileWorldTriangle(CEffectPrim& prim, int32_t& count, const CMatrix& view, c
 // projected once. False once the records run out (the first filed when only it found one).
 bool FileWorldQuad(CEffectPrim& prim, int32_t& count, const CMatrix& view, const PrimPoint (&corners)[4],
                    CTexture* texture, uint32_t destBlend = kPrimBlendOne, uint32_t renderFlags = 1);
-// A world point under the view as a vertex of the records, with its colour and texture point.
-PrimVertex ProjectPrimPoint(const CMatrix& view, const PrimPoint& point);
-// The two records of a quad of four corners projected already, the triangles as FileWorldQuad's:
-// a strip of quads projects each shared edge once.
-bool FileProjectedQuad(CEffectPrim& prim, int32_t& count, const PrimVertex (&corners)[4], CTexture* texture,
-                       uint32_t destBlend = kPrimBlendOne, uint32_t renderFlags = 1);
 // The same with the points in screen pixels.
 bool FileScreenTriangle(CEffectPrim& prim, int32_t& count, const PrimPoint (&points)[3], CTexture* texture,
                         uint32_t destBlend = kPrimBlendOne, uint32_t renderFlags = 1);

@@ -103,22 +103,20 @@ void DrawTrailingRing(CEffectPrim& prim, const CMatrix& view) {
       in = prim.m_matrix.Transform({inner * c, inner * s, 0}) + segment.pos;
       out = prim.m_matrix.Transform({outer * c, outer * s, 0}) + segment.pos;
     };
-    // And projected once: only its texture column is set anew for the next quad when the column
-    // starts over past the texture's end.
     float u = 0;
-    CVec3 in, out;
-    place(0, in, out);
-    PrimVertex in0 = ProjectPrimPoint(view, {in, u, 1, argb}), out0 = ProjectPrimPoint(view, {out, u, 0, argb});
+    CVec3 in0, out0, in1, out1;
+    place(0, in0, out0);
     for (float t = 0; t <= kFullTurn - step; t += step) {
       const float u1 = u + kTexStep;
-      place(t + step, in, out);
-      const PrimVertex in1 = ProjectPrimPoint(view, {in, u1, 1, argb});
-      const PrimVertex out1 = ProjectPrimPoint(view, {out, u1, 0, argb});
-      if (!FileProjectedQuad(prim, count, {in0, in1, out0, out1}, texture, kPrimBlendOne, flags)) return;
+      place(t + step, in1, out1);
+      if (!FileWorldQuad(prim, count, view,
+                         {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}, {out1, u1, 0, argb}}, texture,
+                         kPrimBlendOne, flags)) {
+        return;
+      }
       in0 = in1;
       out0 = out1;
       u = u1 >= 1.0f ? 0.0f : u1;
-      if (u != u1) in0.u = out0.u = u;
     }
   }
 }
