@@ -21,6 +21,7 @@
 #include "effects/manager/effectmgr.h"
 #include "effects/manager/effecttool.h"
 #include "effects/primitives/screenflares.h"
+#include "effects/primitives/snowflakes.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
 #include "resources/worldres.h"
@@ -64,6 +65,7 @@ CWorld::~CWorld() {
   m_objectList.clear();
   HitMarks.Clear();
   ScreenFlares.Clear();
+  SnowFlakes.Clear();
   DeleteModels();
   m_ground.reset();
   m_videoCache.reset();
@@ -144,6 +146,7 @@ void CWorld::ClearObjects() {
   m_objectList.clear();
   HitMarks.Clear();
   ScreenFlares.Clear();
+  SnowFlakes.Clear();
   m_player = nullptr;
   m_actorList.clear();
   m_itemList.clear();

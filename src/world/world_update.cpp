@@ -11,6 +11,7 @@
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
 #include "effects/primitives/screenflares.h"
+#include "effects/primitives/snowflakes.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
 #include "world/world.h"
@@ -61,6 +62,7 @@ void CWorld::StepObjects() {
   // the walk ends with the last object listed before it began.
   m_stepLast = m_objectList.empty() ? nullptr : m_objectList.back();
   ScreenFlares.BeginStep();
+  SnowFlakes.BeginStep();
   for (auto it = m_objectList.begin(); m_stepLast && it != m_objectList.end();) {
     CGameObject* object = *it;
     const bool keep = object->Update();
@@ -83,7 +85,9 @@ void CWorld::StepObjects() {
     if (last) break;
   }
   m_stepLast = nullptr;
-  // The hits' flares and digits after their effects and owners, as they were made after them.
+  // The snow, the hits' flares and digits after their effects and owners, as they were made after
+  // them.
+  SnowFlakes.Step();
   ScreenFlares.Step();
   HitMarks.Step();
 }
