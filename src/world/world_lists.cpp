@@ -20,6 +20,7 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/manager/effecttool.h"
+#include "effects/primitives/groundrings.h"
 #include "effects/primitives/screenflares.h"
 #include "effects/primitives/snowflakes.h"
 #include "resources/attrres.h"
@@ -66,6 +67,7 @@ CWorld::~CWorld() {
   HitMarks.Clear();
   ScreenFlares.Clear();
   SnowFlakes.Clear();
+  GroundRings.Clear();
   DeleteModels();
   m_ground.reset();
   m_videoCache.reset();
@@ -147,6 +149,7 @@ void CWorld::ClearObjects() {
   HitMarks.Clear();
   ScreenFlares.Clear();
   SnowFlakes.Clear();
+  GroundRings.Clear();
   m_player = nullptr;
   m_actorList.clear();
   m_itemList.clear();

@@ -10,6 +10,7 @@
 #include "core/sound/soundmgr.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
+#include "effects/primitives/groundrings.h"
 #include "effects/primitives/screenflares.h"
 #include "effects/primitives/snowflakes.h"
 #include "resources/modelres.h"
@@ -63,6 +64,7 @@ void CWorld::StepObjects() {
   m_stepLast = m_objectList.empty() ? nullptr : m_objectList.back();
   ScreenFlares.BeginStep();
   SnowFlakes.BeginStep();
+  GroundRings.BeginStep();
   for (auto it = m_objectList.begin(); m_stepLast && it != m_objectList.end();) {
     CGameObject* object = *it;
     const bool keep = object->Update();
@@ -85,8 +87,9 @@ void CWorld::StepObjects() {
     if (last) break;
   }
   m_stepLast = nullptr;
-  // The snow, the hits' flares and digits after their effects and owners, as they were made after
+  // The rings, the snow, the hits' flares and digits after their effects and owners, as they were made after
   // them.
+  GroundRings.Step();
   SnowFlakes.Step();
   ScreenFlares.Step();
   HitMarks.Step();

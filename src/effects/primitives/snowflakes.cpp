@@ -54,21 +54,7 @@ CSnowFlakeStore::~CSnowFlakeStore() {
 SnowFlake* CSnowFlakeStore::Launch(CKesEffect& master) {
   // As a primitive: the world's end of its objects ends it.
   if (!SceneWorld()) return nullptr;
-  if (master.m_flakeMaster == 0) {
-    uint32_t index = 0;
-    if (!m_freeMasters.empty()) {
-      index = m_freeMasters.back();
-      m_freeMasters.pop_back();
-      m_masters[index] = Master{};
-    } else {
-      index = static_cast<uint32_t>(m_masters.size());
-      m_masters.emplace_back();
-    }
-    m_masters[index].effect = &master;
-    master.m_flakeMaster = index + 1;
-  }
-  const uint32_t index = master.m_flakeMaster - 1;
-  ++m_masters[index].flakes;
+  const uint32_t index = m_masters.Take(master);
   SnowFlake& flake = m_flakes.emplace_back();
   flake.master = index;
   flake.pos = master.m_pos;
@@ -97,37 +83,13 @@ void CSnowFlakeStore::Drop(SnowFlake& flake) {
   flake.act = nullptr;
 }
 
-void CSnowFlakeStore::MasterGone(CKesEffect& master) {
-  if (master.m_flakeMaster == 0) return;
-  const uint32_t index = master.m_flakeMaster - 1;
-  master.m_flakeMaster = 0;
-  if (index >= m_masters.size()) return;
-  m_masters[index].effect = nullptr;
-  if (m_masters[index].flakes == 0) m_freeMasters.push_back(index);
-}
+void CSnowFlakeStore::MasterGone(CKesEffect& master) { m_masters.Gone(master); }
 
-void CSnowFlakeStore::Release(uint32_t index) {
-  Master& master = m_masters[index];
-  if (--master.flakes != 0) return;
-  // An effect that launches no more keeps no place; one that does takes a new one.
-  if (master.effect) master.effect->m_flakeMaster = 0;
-  master.effect = nullptr;
-  m_freeMasters.push_back(index);
-}
+const CKesEffect* CSnowFlakeStore::MasterOf(const SnowFlake& flake) const { return m_masters.EffectAt(flake.master); }
 
-const CKesEffect* CSnowFlakeStore::MasterOf(const SnowFlake& flake) const {
-  return flake.master < m_masters.size() ? m_masters[flake.master].effect : nullptr;
-}
+size_t CSnowFlakeStore::CountOf(const CKesEffect& master) const { return m_masters.CountOf(master); }
 
-size_t CSnowFlakeStore::CountOf(const CKesEffect& master) const {
-  const uint32_t index = master.m_flakeMaster - 1;
-  return master.m_flakeMaster != 0 && index < m_masters.size() ? m_masters[index].flakes : 0;
-}
-
-void CSnowFlakeStore::BeginStep() {
-  m_walkFirst = m_flakes.size();
-  m_walking = true;
-}
+void CSnowFlakeStore::BeginStep() { m_walk.Begin(m_flakes.size()); }
 
 void CSnowFlakeStore::StepFlake(SnowFlake& flake, Master& master) const {
   if (master.stepPass != m_pass) {
@@ -162,35 +124,10 @@ void CSnowFlakeStore::StepFlake(SnowFlake& flake, Master& master) const {
 }
 
 void CSnowFlakeStore::Step() {
-  const size_t walked = m_walking ? std::min(m_walkFirst, m_flakes.size()) : m_flakes.size();
-  m_walking = false;
   ++m_pass;
-  const bool ticked = WorldState.g_logicTickCount > 0;
-  // One pass: each flake steps or goes, and those that stay close up in launch order.
-  size_t kept = 0;
-  for (size_t i = 0; i < m_flakes.size(); ++i) {
-    SnowFlake& flake = m_flakes[i];
-    bool dead = false;
-    if (i < walked) {
-      Master& master = m_masters[flake.master];
-      if (!master.effect) {
-        dead = true;
-      } else if (ticked) {
-        StepFlake(flake, master);
-        // Frames 0 .. duration, then it ends in the tick in which the frame passes it.
-        dead = flake.frame >= flake.duration;
-        if (!dead) ++flake.frame;
-      }
-    }
-    if (dead) {
-      Release(flake.master);
-      Drop(flake);
-      continue;
-    }
-    if (kept != i) m_flakes[kept] = flake;
-    ++kept;
-  }
-  m_flakes.resize(kept);
+  StepStoreRecords(
+      m_flakes, m_walk.End(m_flakes.size()), m_masters, WorldState.g_logicTickCount > 0,
+      [this](SnowFlake& flake, Master& master) { StepFlake(flake, master); }, [](SnowFlake& flake) { Drop(flake); });
 }
 
 void CSnowFlakeStore::Render(const CMatrix& view) {
@@ -239,13 +176,8 @@ void CSnowFlakeStore::Render(const CMatrix& view) {
 }
 
 void CSnowFlakeStore::Clear() {
-  for (Master& master : m_masters) {
-    if (master.effect) master.effect->m_flakeMaster = 0;
-  }
+  m_masters.Clear();
   for (SnowFlake& flake : m_flakes) Drop(flake);
   m_flakes.clear();
-  m_masters.clear();
-  m_freeMasters.clear();
-  m_walkFirst = 0;
-  m_walking = false;
+  m_walk.Clear();
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/math3d.h"
+#include "effects/primitives/primstoremasters.h"
 
 class CActRes;
 class CKesEffect;
@@ -85,23 +86,13 @@ class CSnowFlakeStore {
   size_t DrawnFlakes() const { return m_drawn; }
 
  private:
-  // A flake's effect, shared by its flakes: what the step and the gate read of it, once a pass.
-  struct Master {
-    CKesEffect* effect = nullptr;
-    uint32_t flakes = 0;
-    uint32_t stepPass = 0, drawPass = 0;
-    double framesLeft = 0;
-    bool shown = true;
-  };
+  using Master = PrimStoreMasters::Master;
   void StepFlake(SnowFlake& flake, Master& master) const;
-  void Release(uint32_t index);
   static void Drop(SnowFlake& flake);
 
   std::vector<SnowFlake> m_flakes;
-  std::vector<Master> m_masters;
-  std::vector<uint32_t> m_freeMasters;
-  size_t m_walkFirst = 0;  // the flakes listed before the walk began
-  bool m_walking = false;
+  PrimStoreMasters m_masters{&CKesEffect::m_flakeMaster};
+  PrimStoreWalk m_walk;
   uint32_t m_pass = 0;
   size_t m_drawn = 0;
 };
