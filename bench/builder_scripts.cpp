@@ -23,6 +23,7 @@
 #include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/groundrings.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "recording_setup.h"
@@ -69,8 +70,9 @@ struct TickWork {
   bool operator==(const TickWork&) const = default;
 };
 
+// The primitives alive: the world's and the records of the ground ring store, which stand for them.
 size_t LivePrimitives(const CWorld& world) {
-  size_t live = 0;
+  size_t live = GroundRings.Rings().size();
   for (CGameObject* object : world.m_objectList) live += dynamic_cast<CEffectPrim*>(object) != nullptr;
   return live;
 }

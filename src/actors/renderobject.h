@@ -282,6 +282,9 @@ void UseShadowLook(CSprRes* spr, CActRes* act);
 // flags (additive for 5), the palette's colour-key tweak on the right edge.
 void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
                            const uint32_t* palette, uint32_t renderFlags, float dx, float dy);
+// The same for a drawing that is no object of its own, with the object's extra polygon flags.
+void RenderSpriteBillboard(int32_t extraPolyFlags, const LayerQuad& quad, const CActDrawRecord& record,
+                           const uint32_t* palette, uint32_t renderFlags, float dx, float dy);
 // The same turned by 180 degrees about (cx, cy) (the mirrored scene's drawing).
 void RenderSpriteBillboardRotated(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
                                   const uint32_t* palette, uint32_t renderFlags, float cx, float cy);

@@ -18,8 +18,10 @@ float CameraDistance() {
   return view && view->m_distance > 0 ? view->m_distance : 300.0f;
 }
 
-void FileUprightQuad(CFrameRenderer& renderer, const CRenderObject& object, CTexture* texture, const float* uv,
-                     bool colorKeyed, const UprightQuad& quad, uint32_t renderFlags) {
+namespace {
+
+void FileUprightQuadWith(CFrameRenderer& renderer, int32_t extraPolyFlags, CTexture* texture, const float* uv,
+                         bool colorKeyed, const UprightQuad& quad, uint32_t renderFlags) {
   RenderPolyQuad* poly = renderer.AllocQuad();
   poly->texture = texture;
   spritequad::WriteUprightLayerVertices(poly->quad, uv, colorKeyed, quad.left, quad.right, quad.top, quad.bottom,
@@ -27,7 +29,7 @@ void FileUprightQuad(CFrameRenderer& renderer, const CRenderObject& object, CTex
                                         quad.color);
   poly->srcBlend = kBlendSrcAlpha;
   poly->destBlend = UprightDestBlend(renderFlags);
-  const uint32_t flags = renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags);
+  const uint32_t flags = renderFlags | static_cast<uint32_t>(extraPolyFlags);
   if (flags == kRenderFlagsLayer) {
     // The layers' own list; its first two vertices lie on the top edge.
     renderer.AddZWriteQuad(poly, quad.topRhw, quad.topRhw);
@@ -35,8 +37,6 @@ void FileUprightQuad(CFrameRenderer& renderer, const CRenderObject& object, CTex
     renderer.AddRenderQuad(poly, flags);
   }
 }
-
-namespace {
 
 UprightQuad UprightOf(const LayerQuad& quad) {
   return {quad.left, quad.top, quad.right, quad.bottom, quad.topRhw, quad.bottomRhw, quad.color};
@@ -56,7 +56,7 @@ void TurnCorners(const LayerQuad& quad, float dx, float dy, float (&xs)[4], floa
   }
 }
 
-void FileTurnedQuad(CFrameRenderer& renderer, const CRenderObject& object, const LayerQuad& quad,
+void FileTurnedQuad(CFrameRenderer& renderer, int32_t extraPolyFlags, const LayerQuad& quad,
                     const CActDrawRecord& record, bool colorKeyed, uint32_t renderFlags, float dx, float dy) {
   float xs[4], ys[4];
   TurnCorners(quad, dx, dy, xs, ys);
@@ -79,21 +79,31 @@ void FileTurnedQuad(CFrameRenderer& renderer, const CRenderObject& object, const
   }
   poly->srcBlend = kBlendSrcAlpha;
   poly->destBlend = UprightDestBlend(renderFlags);
-  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(object.m_extraPolyFlags));
+  renderer.AddRenderQuad(poly, renderFlags | static_cast<uint32_t>(extraPolyFlags));
 }
 
 }  // namespace
 
-void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
+void FileUprightQuad(CFrameRenderer& renderer, const CRenderObject& object, CTexture* texture, const float* uv,
+                     bool colorKeyed, const UprightQuad& quad, uint32_t renderFlags) {
+  FileUprightQuadWith(renderer, object.m_extraPolyFlags, texture, uv, colorKeyed, quad, renderFlags);
+}
+
+void RenderSpriteBillboard(int32_t extraPolyFlags, const LayerQuad& quad, const CActDrawRecord& record,
                            const uint32_t* palette, uint32_t renderFlags, float dx, float dy) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer || !record.texture) return;
   const bool colorKeyed = IsColorKeyed(palette);
   if (quad.angle == 0) {
-    FileUprightQuad(*renderer, object, record.texture, record.uv, colorKeyed, UprightOf(quad), renderFlags);
+    FileUprightQuadWith(*renderer, extraPolyFlags, record.texture, record.uv, colorKeyed, UprightOf(quad), renderFlags);
   } else {
-    FileTurnedQuad(*renderer, object, quad, record, colorKeyed, renderFlags, dx, dy);
+    FileTurnedQuad(*renderer, extraPolyFlags, quad, record, colorKeyed, renderFlags, dx, dy);
   }
+}
+
+void RenderSpriteBillboard(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,
+                           const uint32_t* palette, uint32_t renderFlags, float dx, float dy) {
+  RenderSpriteBillboard(object.m_extraPolyFlags, quad, record, palette, renderFlags, dx, dy);
 }
 
 void RenderSpriteBillboardRotated(const CRenderObject& object, const LayerQuad& quad, const CActDrawRecord& record,

@@ -20,7 +20,9 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/manager/effecttool.h"
+#include "effects/primitives/groundrings.h"
 #include "effects/primitives/screenflares.h"
+#include "effects/primitives/snowflakes.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
 #include "resources/worldres.h"
@@ -64,6 +66,8 @@ CWorld::~CWorld() {
   m_objectList.clear();
   HitMarks.Clear();
   ScreenFlares.Clear();
+  SnowFlakes.Clear();
+  GroundRings.Clear();
   DeleteModels();
   m_ground.reset();
   m_videoCache.reset();
@@ -144,6 +148,8 @@ void CWorld::ClearObjects() {
   m_objectList.clear();
   HitMarks.Clear();
   ScreenFlares.Clear();
+  SnowFlakes.Clear();
+  GroundRings.Clear();
   m_player = nullptr;
   m_actorList.clear();
   m_itemList.clear();

@@ -10,7 +10,9 @@
 #include "core/sound/soundmgr.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
+#include "effects/primitives/groundrings.h"
 #include "effects/primitives/screenflares.h"
+#include "effects/primitives/snowflakes.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
 #include "world/world.h"
@@ -61,6 +63,8 @@ void CWorld::StepObjects() {
   // the walk ends with the last object listed before it began.
   m_stepLast = m_objectList.empty() ? nullptr : m_objectList.back();
   ScreenFlares.BeginStep();
+  SnowFlakes.BeginStep();
+  GroundRings.BeginStep();
   for (auto it = m_objectList.begin(); m_stepLast && it != m_objectList.end();) {
     CGameObject* object = *it;
     const bool keep = object->Update();
@@ -83,7 +87,10 @@ void CWorld::StepObjects() {
     if (last) break;
   }
   m_stepLast = nullptr;
-  // The hits' flares and digits after their effects and owners, as they were made after them.
+  // The rings, the snow, the hits' flares and digits after their effects and owners, as they were made after
+  // them.
+  GroundRings.Step();
+  SnowFlakes.Step();
   ScreenFlares.Step();
   HitMarks.Step();
 }

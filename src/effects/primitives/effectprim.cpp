@@ -30,9 +30,10 @@ constexpr uint32_t kClearedSpecular = 0xFF000000u;
 // A quotient whose divisor may come out 0 from what a script wrote: 0 then.
 float SafeQuotient(float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); }
 
-// A made block's records as a launch leaves them: trail records zero, triangle vertices zero but
-// for the cleared specular.
+// A made block's records as a launch leaves them: trail records and layers zero, triangle vertices
+// zero but for the cleared specular.
 void ClearRecords(PrimSegment*, int32_t) {}
+void ClearRecords(PrimLayer*, int32_t) {}
 void ClearRecords(PrimTriangle* block, int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     for (PrimVertex& v : block[i].vertices) v = PrimVertex{0, 0, 0, 0, 0, kClearedSpecular, 0, 0};
@@ -44,17 +45,17 @@ void ClearRecords(PrimTriangle* block, int32_t count) {
 void* CEffectPrim::operator new(size_t size) { return KeptRooms<CEffectPrim>::Take(size); }
 void CEffectPrim::operator delete(void* room, size_t size) { KeptRooms<CEffectPrim>::Give(room, size); }
 
-template <typename Record, int32_t Count>
-Record* PrimBlock<Record, Count>::Block() const {
-  if (!m_block) {
-    m_block = std::make_unique<Record[]>(Count);
-    ClearRecords(m_block.get(), Count);
-  }
-  return m_block.get();
+template <typename Record, int32_t Count, int32_t First>
+Record* PrimBlock<Record, Count, First>::Make(size_t block) const {
+  const size_t size = std::min(Start(block + 1), static_cast<size_t>(Count)) - Start(block);
+  m_blocks[block] = std::make_unique<Record[]>(size);
+  ClearRecords(m_blocks[block].get(), static_cast<int32_t>(size));
+  return m_blocks[block].get();
 }
 
-template class PrimBlock<PrimTriangle, kPrimTriangleCount>;
-template class PrimBlock<PrimSegment, kPrimSegmentCount>;
+template class PrimBlock<PrimTriangle, kPrimTriangleCount, kPrimFirstTriangles>;
+template class PrimBlock<PrimSegment, kPrimSegmentCount - 1, kPrimFirstOlderSegments>;
+template class PrimBlock<PrimLayer, kPrimLayerCount, kPrimLayerCount>;
 
 CEffectPrim::CEffectPrim() = default;
 
@@ -221,7 +222,8 @@ bool CEffectPrim::Update() {
   if (!m_master) return false;
   bool ungated = false;
   if (const PrimTypeInfo* info = FindPrimTypeInfo(m_type)) {
-    const uint8_t marker = m_layers[0].active;
+    const PrimLayer* first = m_layers.Peek(0);
+    const uint8_t marker = first ? first->active : 0;
     if (m_type == kUngatedOverlayType) {
       ungated = marker >= kOverlayUngatedFirst && marker <= kOverlayUngatedLast;
     } else if (m_type == kUngatedQuadType) {

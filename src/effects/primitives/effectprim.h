@@ -12,6 +12,7 @@
 // texture-animated type), m_direction the facing, m_isVisible the drawing gate, and the .spr and
 // .act resources set with SetSprRes and SetActRes. The base's own m_scale (1) is the object scale
 // that depth kind 3 lifts by; the primitive's m_scale hides it.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -71,29 +72,71 @@ struct PrimLayer {
 // The triangle record of the frame renderer: three screen vertices, texture, blend factors.
 using PrimTriangle = VertexBatchTriangle;
 
-// A block of a primitive's records, made and cleared at its first use. Addresses stay put once
-// made, as the frame renderer keeps triangle records until the frame is drawn.
-template <typename Record, int32_t Count>
+// A primitive's records of one kind, made and cleared as they are first reached, in blocks that
+// double: First records, then twice as many, and so on up to Count. A primitive holds only the
+// blocks it reached, and a record's address stays put once made, as the frame renderer keeps
+// triangle records until the frame is drawn.
+template <typename Record, int32_t Count, int32_t First>
 class PrimBlock {
  public:
-  Record& operator[](size_t i) const { return (m_block ? m_block.get() : Block())[i]; }
-  // Whether the block was made (a primitive that never reads it has none).
-  bool Made() const { return m_block != nullptr; }
+  Record& operator[](size_t i) const {
+    const size_t block = BlockOf(i);
+    Record* records = m_blocks[block] ? m_blocks[block].get() : Make(block);
+    return records[i - Start(block)];
+  }
+  // The record if its block was made, else null (nothing is made).
+  const Record* Peek(size_t i) const {
+    const size_t block = BlockOf(i);
+    return m_blocks[block] ? &m_blocks[block][i - Start(block)] : nullptr;
+  }
+  // Whether any record was made (a primitive that never reads them has none).
+  bool Made() const {
+    for (const auto& block : m_blocks) {
+      if (block) return true;
+    }
+    return false;
+  }
+  // A block of one piece reads as an array.
+  operator Record*() const requires(First >= Count) { return begin(); }
+  Record* begin() const requires(First >= Count) { return &(*this)[0]; }
+  Record* end() const requires(First >= Count) { return begin() + Count; }
 
  private:
-  // Makes the block on the first use.
-  Record* Block() const;
-  mutable std::unique_ptr<Record[]> m_block;
+  static constexpr size_t Start(size_t block) { return static_cast<size_t>(First) * ((size_t{1} << block) - 1); }
+  static constexpr size_t BlockOf(size_t i) { return static_cast<size_t>(std::bit_width(i / First + 1)) - 1; }
+  static constexpr size_t Blocks() {
+    size_t n = 1;
+    while (Start(n) < static_cast<size_t>(Count)) ++n;
+    return n;
+  }
+  // Makes the block on its first use; the last is cut at Count.
+  Record* Make(size_t block) const;
+  mutable std::unique_ptr<Record[]> m_blocks[Blocks()];
 };
 
-// A primitive's triangle records: most types draw sprites and never take one, and clearing a block
-// of 512 (some 57 KB) at every launch was most of what a launch cost.
-using PrimRecords = PrimBlock<PrimTriangle, kPrimTriangleCount>;
+// A primitive's triangle records: most types draw sprites and never take one, and a ring of twenty
+// takes a block of eight and one of sixteen, not the 512 (some 57 KB) the largest drawings reach.
+inline constexpr int32_t kPrimFirstTriangles = 8;
+using PrimRecords = PrimBlock<PrimTriangle, kPrimTriangleCount, kPrimFirstTriangles>;
 using PrimVertex = ScreenVertex;
 
-// A primitive's trail: only the trail types read it, and its 50 records (some 7 KB) inside every
-// primitive made a fight's thousands of sparks too large to step through the cache.
-using PrimSegments = PrimBlock<PrimSegment, kPrimSegmentCount>;
+inline constexpr int32_t kPrimFirstOlderSegments = 2;
+// A primitive's trail: the first record, the current state that every sprite draws from, is held
+// in the primitive; the older ones only the trail types reach, in blocks made as the trail grows.
+class PrimSegments {
+ public:
+  PrimSegment& operator[](size_t i) { return i == 0 ? m_current : m_older[i - 1]; }
+  const PrimSegment& operator[](size_t i) const { return i == 0 ? m_current : m_older[i - 1]; }
+  // Whether a record behind the first was made (a primitive without a trail has none).
+  bool Made() const { return m_older.Made(); }
+
+ private:
+  PrimSegment m_current;
+  PrimBlock<PrimSegment, kPrimSegmentCount - 1, kPrimFirstOlderSegments> m_older;
+};
+
+// A primitive's layers: the types that read them take all four (some 720 bytes) at the first use.
+using PrimLayers = PrimBlock<PrimLayer, kPrimLayerCount, kPrimLayerCount>;
 
 class CEffectPrim : public CRenderObject {
  public:
@@ -195,7 +238,7 @@ class CEffectPrim : public CRenderObject {
   CVec3 m_drift;
   CVec3 m_accel;
   // The step reads the first layer's marker.
-  PrimLayer m_layers[kPrimLayerCount];
+  PrimLayers m_layers;
 
   // What fewer types read, or only at some frames.
   int32_t m_changeApplied = 0;

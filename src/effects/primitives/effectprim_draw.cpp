@@ -121,10 +121,10 @@ struct QuadCorners {
   CornerUv uv[4];
 };
 
-// The quad's two records at `records`: corners 1, 2, 3, then 4, 3, 1. Each corner is projected
-// once; the records share two of them.
-void FillQuadRecords(PrimTriangle* records, const QuadCorners& quad, CTexture* texture, BlendPair blend, uint32_t argb,
-                     const CMatrix& view) {
+// The quad's two records: corners 1, 2, 3, then 4, 3, 1. Each corner is projected once; the records
+// share two of them. The two need not lie side by side (a block of records may end between them).
+void FillQuadRecords(PrimTriangle& first, PrimTriangle& second, const QuadCorners& quad, CTexture* texture,
+                     BlendPair blend, uint32_t argb, const CMatrix& view) {
   constexpr int kCorners[2][3] = {{0, 1, 2}, {3, 2, 0}};
   PrimVertex corners[4];
   for (int c = 0; c < 4; ++c) {
@@ -133,8 +133,9 @@ void FillQuadRecords(PrimTriangle* records, const QuadCorners& quad, CTexture* t
     v.u = quad.uv[c].u;
     v.v = quad.uv[c].v;
   }
+  PrimTriangle* records[2] = {&first, &second};
   for (int r = 0; r < 2; ++r) {
-    PrimTriangle& record = records[r];
+    PrimTriangle& record = *records[r];
     record.texture = texture;
     record.srcBlend = blend.source;
     record.destBlend = blend.destination;
@@ -204,20 +205,21 @@ void CEffectPrim::EmitQuad(int32_t& count, int32_t alpha, CVec3 c1, CVec3 c2, CV
   const CVec3 offset = absolute ? CVec3{} : m_pos;
   const QuadCorners quad = {{c1 + offset, c2 + offset, c3 + offset, c4 + offset},
                             {{uLeft, vTop}, {uRight, vTop}, {uRight, vBottom}, {uLeft, vBottom}}};
-  PrimTriangle* records = &m_tris[count];
-  FillQuadRecords(records, quad, TextureAt(texIndex), BlendOf(mode), EmitterArgb(alpha, red, green, blue), view);
+  PrimTriangle* records[2] = {&m_tris[count], &m_tris[count + 1]};
+  FillQuadRecords(*records[0], *records[1], quad, TextureAt(texIndex), BlendOf(mode),
+                  EmitterArgb(alpha, red, green, blue), view);
   if (kind == kDepthScreenBillboard) {
     if (const CFrameRenderer* renderer = InstanceCFrameRenderer()) {
       float centreX = 0, centreY = 0, centreRhw = 0;
       renderer->ProjectPoint(m_pos, view, centreX, centreY, centreRhw);
       const float lift =
           std::trunc(kBillboardLift * static_cast<float>(renderer->GetHeight()) / kLiftLines) * CRenderObject::m_scale;
-      const float halfWidth = std::fabs(records[0].vertices[0].x - records[0].vertices[1].x) * 0.5f;
+      const float halfWidth = std::fabs(records[0]->vertices[0].x - records[0]->vertices[1].x) * 0.5f;
       // x: centre + w, - w, - w, then + w, - w, + w.
       constexpr float kSide[2][3] = {{1, -1, -1}, {1, -1, 1}};
       for (int r = 0; r < 2; ++r) {
         for (int i = 0; i < 3; ++i) {
-          PrimVertex& v = records[r].vertices[i];
+          PrimVertex& v = records[r]->vertices[i];
           v.x = centreX + kSide[r][i] * halfWidth;
           v.y += lift;
           v.z = kFrontZ;
@@ -227,7 +229,7 @@ void CEffectPrim::EmitQuad(int32_t& count, int32_t alpha, CVec3 c1, CVec3 c2, CV
     }
   } else if (kind == kDepthFront || kind == kDepthPulled) {
     for (int r = 0; r < 2; ++r) {
-      for (PrimVertex& v : records[r].vertices) {
+      for (PrimVertex& v : records[r]->vertices) {
         v.rhw = kind == kDepthFront ? kFrontRhw : v.rhw + kPulledRhw;
         v.z = kind == kDepthFront ? kFrontZ : ComputeDepthFromRhw(v.rhw);
       }
@@ -256,7 +258,7 @@ void CEffectPrim::EmitStripQuad(int32_t& count, int32_t cell, int32_t alpha, con
   }
   const QuadCorners quad = {{c1 + m_pos, c2 + m_pos, c3 + m_pos, c4 + m_pos},
                             {{uLeft, vBottom}, {uRight, vBottom}, {uRight, 0}, {uLeft, 0}}};
-  FillQuadRecords(&m_tris[count], quad, TextureAt(texIndex), {kBlendSrcAlpha, colour.destClass},
+  FillQuadRecords(m_tris[count], m_tris[count + 1], quad, TextureAt(texIndex), {kBlendSrcAlpha, colour.destClass},
                   EmitterArgb(alpha, red, green, blue), view);
   FileQuad(count);
 }
@@ -271,7 +273,7 @@ void CEffectPrim::EmitVStripQuad(int32_t& count, int32_t cell, int32_t alpha, co
   const uint32_t destination = (mode & 0xFF) != 0 ? kBlendInvSrcAlpha : kBlendOne;
   const QuadCorners quad = {{c1 + m_pos, c2 + m_pos, c3 + m_pos, c4 + m_pos},
                             {{1, vTop}, {1, vBottom}, {0, vBottom}, {0, vTop}}};
-  FillQuadRecords(&m_tris[count], quad, TextureAt(0), {kBlendSrcAlpha, destination},
+  FillQuadRecords(m_tris[count], m_tris[count + 1], quad, TextureAt(0), {kBlendSrcAlpha, destination},
                   EmitterArgb(alpha, red, green, blue), view);
   FileQuad(count);
 }

@@ -37,47 +37,17 @@ PrimVertex ScreenVertexAt(const CVec3& at, float u, float v, uint32_t diffuse) {
 ScreenFlare* CScreenFlareStore::Launch(CKesEffect& master) {
   // As a primitive: the world's end of its objects ends it.
   if (!SceneWorld()) return nullptr;
-  if (master.m_flareMaster == 0) {
-    uint32_t index = 0;
-    if (!m_freeMasters.empty()) {
-      index = m_freeMasters.back();
-      m_freeMasters.pop_back();
-      m_masters[index] = Master{};
-    } else {
-      index = static_cast<uint32_t>(m_masters.size());
-      m_masters.emplace_back();
-    }
-    m_masters[index].effect = &master;
-    master.m_flareMaster = index + 1;
-  }
-  const uint32_t index = master.m_flareMaster - 1;
-  ++m_masters[index].flares;
+  const uint32_t index = m_masters.Take(master);
   ScreenFlare& flare = m_flares.emplace_back();
   flare.master = index;
   flare.pos = master.m_pos;
   return &flare;
 }
 
-void CScreenFlareStore::MasterGone(CKesEffect& master) {
-  if (master.m_flareMaster == 0) return;
-  const uint32_t index = master.m_flareMaster - 1;
-  master.m_flareMaster = 0;
-  if (index >= m_masters.size()) return;
-  m_masters[index].effect = nullptr;
-  if (m_masters[index].flares == 0) m_freeMasters.push_back(index);
-}
-
-void CScreenFlareStore::Release(uint32_t index) {
-  Master& master = m_masters[index];
-  if (--master.flares != 0) return;
-  // An effect that launches no more keeps no place; one that does takes a new one.
-  if (master.effect) master.effect->m_flareMaster = 0;
-  master.effect = nullptr;
-  m_freeMasters.push_back(index);
-}
+void CScreenFlareStore::MasterGone(CKesEffect& master) { m_masters.Gone(master); }
 
 const CKesEffect* CScreenFlareStore::MasterOf(const ScreenFlare& flare) const {
-  return flare.master < m_masters.size() ? m_masters[flare.master].effect : nullptr;
+  return m_masters.EffectAt(flare.master);
 }
 
 std::vector<const ScreenFlare*> CScreenFlareStore::FlaresOf(const CKesEffect& master) const {
@@ -88,15 +58,9 @@ std::vector<const ScreenFlare*> CScreenFlareStore::FlaresOf(const CKesEffect& ma
   return flares;
 }
 
-size_t CScreenFlareStore::CountOf(const CKesEffect& master) const {
-  const uint32_t index = master.m_flareMaster - 1;
-  return master.m_flareMaster != 0 && index < m_masters.size() ? m_masters[index].flares : 0;
-}
+size_t CScreenFlareStore::CountOf(const CKesEffect& master) const { return m_masters.CountOf(master); }
 
-void CScreenFlareStore::BeginStep() {
-  m_walkFirst = m_flares.size();
-  m_walking = true;
-}
+void CScreenFlareStore::BeginStep() { m_walk.Begin(m_flares.size()); }
 
 void CScreenFlareStore::StepFlare(ScreenFlare& flare, Master& master) const {
   if (master.stepPass != m_pass) {
@@ -132,34 +96,10 @@ void CScreenFlareStore::StepFlare(ScreenFlare& flare, Master& master) const {
 }
 
 void CScreenFlareStore::Step() {
-  const size_t walked = m_walking ? std::min(m_walkFirst, m_flares.size()) : m_flares.size();
-  m_walking = false;
   ++m_pass;
-  const bool ticked = WorldState.g_logicTickCount > 0;
-  // One pass: each flare steps or goes, and those that stay close up in launch order.
-  size_t kept = 0;
-  for (size_t i = 0; i < m_flares.size(); ++i) {
-    ScreenFlare& flare = m_flares[i];
-    bool dead = false;
-    if (i < walked) {
-      Master& master = m_masters[flare.master];
-      if (!master.effect) {
-        dead = true;
-      } else if (ticked) {
-        StepFlare(flare, master);
-        // Frames 0 .. duration, then it ends in the tick in which the frame passes it.
-        dead = flare.frame >= flare.duration;
-        if (!dead) ++flare.frame;
-      }
-    }
-    if (dead) {
-      Release(flare.master);
-      continue;
-    }
-    if (kept != i) m_flares[kept] = flare;
-    ++kept;
-  }
-  m_flares.resize(kept);
+  StepStoreRecords(
+      m_flares, m_walk.End(m_flares.size()), m_masters, WorldState.g_logicTickCount > 0,
+      [this](ScreenFlare& flare, Master& master) { StepFlare(flare, master); }, [](ScreenFlare&) {});
 }
 
 void CScreenFlareStore::DrawFlare(const ScreenFlare& flare, PrimTriangle* records) const {
@@ -211,12 +151,7 @@ void CScreenFlareStore::Render(const CMatrix&) {
 }
 
 void CScreenFlareStore::Clear() {
-  for (Master& master : m_masters) {
-    if (master.effect) master.effect->m_flareMaster = 0;
-  }
+  m_masters.Clear();
   m_flares.clear();
-  m_masters.clear();
-  m_freeMasters.clear();
-  m_walkFirst = 0;
-  m_walking = false;
+  m_walk.Clear();
 }

@@ -19,6 +19,7 @@
 
 #include "core/math3d.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/primstoremasters.h"
 
 class CKesEffect;
 class CMatrix;
@@ -79,26 +80,15 @@ class CScreenFlareStore {
   size_t DrawnFlares() const { return m_drawn; }
 
  private:
-  // A flare's effect, shared by its flares: what the step and the gate read of it, once a pass.
-  struct Master {
-    CKesEffect* effect = nullptr;
-    uint32_t flares = 0;
-    uint32_t stepPass = 0, drawPass = 0;
-    CVec3 anchor;
-    double framesLeft = 0;
-    bool shown = true;
-  };
+  using Master = PrimStoreMasters::Master;
   void StepFlare(ScreenFlare& flare, Master& master) const;
   void DrawFlare(const ScreenFlare& flare, PrimTriangle* records) const;
-  void Release(uint32_t index);
 
   std::vector<ScreenFlare> m_flares;
-  std::vector<Master> m_masters;
-  std::vector<uint32_t> m_freeMasters;
+  PrimStoreMasters m_masters{&CKesEffect::m_flareMaster};
   // This frame's triangle records: the frame renderer reads them until the frame is drawn.
   std::vector<PrimTriangle> m_records;
-  size_t m_walkFirst = 0;  // the flares listed before the walk began
-  bool m_walking = false;
+  PrimStoreWalk m_walk;
   uint32_t m_pass = 0;
   size_t m_drawn = 0;
 };

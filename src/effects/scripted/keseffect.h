@@ -5,7 +5,7 @@
 // (keseffect_str.cpp) and launches primitives (LaunchEffectPrim), writing their fields. The effect
 // ends when its frame counter reaches its duration, when a counting script reports the end, or
 // when its master goes (message 24); the world deletes it, and the destructor tells its primitives
-// (24), the store of its screen flares and its master (23).
+// (24), the stores of its screen flares, snow flakes and ground rings and its master (23).
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -165,6 +165,10 @@ class CKesEffect : public CRenderObject {
   // Its place + 1 among the screen flares' effects while it has flares (0: none); the flare store
   // keeps it.
   uint32_t m_flareMaster = 0;
+  // The same among the snow flakes' effects.
+  uint32_t m_flakeMaster = 0;
+  // The same among the ground rings' effects.
+  uint32_t m_ringMaster = 0;
   // Message 44 gave m_pos its value (a placement or a colour): the afterimage scripts read it as
   // their colour only then.
   bool m_posGiven = false;

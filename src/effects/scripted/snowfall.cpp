@@ -4,6 +4,7 @@
 
 #include "actors/effectsceneview.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/snowflakes.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/particlesprites.h"
@@ -65,8 +66,8 @@ bool ScriptForId18(CKesEffect& effect, const BuilderArgs&) {
 }
 
 // The snowfall: flakes fall within 300 of the player from 100 over the ground, each living 320
-// frames; the last 160 frames of the effect let the snow thin out.
-constexpr int32_t kFlakeType = 21;
+// frames; the last 160 frames of the effect let the snow thin out. The flakes are records of the
+// snow store (snowflakes.h), stepped and drawn as the staying sprite flyer (type 21) was.
 constexpr int32_t kFlakesPerUpdate = 2;
 constexpr int32_t kFlakeLife = 320;
 constexpr int32_t kSnowTail = 160;
@@ -80,24 +81,27 @@ constexpr float kFlakeFadeIn = 10.0f;
 constexpr int32_t kFlakeFadeShare = 5;
 
 void LaunchFlake(CKesEffect& effect) {
-  CEffectPrim* prim = kessteps::Launch(effect, kFlakeType);
-  if (!prim) return;
-  prim->m_origin = effect.m_pos;
-  prim->m_duration = kFlakeLife;
-  kessteps::Yaw(*prim, static_cast<float>(kessteps::R(kTurns)));
+  SnowFlake* flake = SnowFlakes.Launch(effect);
+  if (!flake) return;
+  flake->duration = kFlakeLife;
+  CMatrix turn;
+  turn.MakeYRotation(kessteps::Radians(static_cast<float>(kessteps::R(kTurns))));
   const float h = kessteps::GroundHeight(effect.m_pos.x, effect.m_pos.z) + kFlakeHeight;
   const float z = static_cast<float>(kessteps::R(kFlakeReach) - kFlakeReach);
-  prim->m_relPos = kessteps::Point(*prim, 0.0f, h, z);
-  kessteps::TiltThenYaw(*prim, kFlakeUpright, 0.0f);
-  prim->m_speed = kFlakeSpeed;
-  prim->m_speedAccel = 0.0f;
-  prim->m_scale = static_cast<float>(kessteps::R(kFlakeScaleRange) + kFlakeScaleBase) / kFlakeScaleDivisor;
-  prim->m_angle3Speed = 0.0f;
-  prim->m_alpha = 0;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kFlakeFadeIn;
-  prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / kFlakeFadeShare;
-  kessteps::Sprite(*prim, kFlakeSpr, kFlakeAct);
-  kessteps::Segments(*prim);
+  flake->relPos = turn.Transform({0.0f, h, z});
+  // Upright: it moves along the turned z axis, which the tilt points down.
+  turn.MakeXRotation(kessteps::Radians(kFlakeUpright));
+  turn.RotateY(kessteps::Radians(0.0f));
+  flake->axis = {turn.m20, turn.m21, turn.m22};
+  flake->speed = kFlakeSpeed;
+  flake->speedAccel = 0.0f;
+  flake->scale = static_cast<float>(kessteps::R(kFlakeScaleRange) + kFlakeScaleBase) / kFlakeScaleDivisor;
+  flake->alpha = 0;
+  flake->alphaSpeed = kFlakeMaxAlpha / kFlakeFadeIn;
+  flake->fadeOutFrame = flake->duration - flake->duration / kFlakeFadeShare;
+  CSnowFlakeStore::SetSprites(*flake, kFlakeSpr, kFlakeAct);
+  // Until its first step it draws as launched, in the colour of its launch alpha.
+  flake->argb = SnowFlakeArgb(flake->alpha);
 }
 
 bool ScriptForId162(CKesEffect& effect, const BuilderArgs&) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/groundrings.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/particlesprites.h"
@@ -38,24 +39,27 @@ void PlaceOnCircle(CEffectPrim& prim, float height) {
   prim.m_relPos = kessteps::Point(prim, 0.0f, height, prim.m_radius);
 }
 
+// A record of the ground ring store (groundrings.h), stepped and drawn as the trailing ring (type
+// 12) was.
 void LaunchYellowRing(CKesEffect& effect) {
   constexpr float kRadius = 2.0f, kArc = 22.5f, kSize = 10.0f, kWiden = 1.25f, kBrake = -0.5f, kAlpha = 200.0f;
-  CEffectPrim* prim = kessteps::Launch(effect, kGroundRingType);
-  if (!prim) return;
-  prim->m_duration = effect.GetDuration();
-  prim->m_renderFlags |= kFadingRenderFlag;
-  prim->m_radius = kRadius;
-  prim->m_arcAngle = kArc;
-  prim->m_maxSize = kSize;
-  prim->m_angle2 = kFlat;
-  prim->m_matrix.MakeXRotation(prim->m_angle2 / kHalfCircle * kTiltPi);
-  prim->m_radiusSpeed = kWiden;
+  GroundRing* ring = GroundRings.Launch(effect);
+  if (!ring) return;
+  ring->duration = effect.GetDuration();
+  ring->renderFlags |= kFadingRenderFlag;
+  ring->radius = kRadius;
+  ring->arcAngle = kArc;
+  ring->maxSize = kSize;
+  ring->angle2 = kFlat;
+  ring->matrix.MakeXRotation(ring->angle2 / kHalfCircle * kTiltPi);
+  ring->radiusSpeed = kWiden;
   // A duration of 0 would divide by zero: the ring then keeps its speed.
-  prim->m_radiusAccel = prim->m_duration > 0 ? prim->m_radiusSpeed / static_cast<float>(prim->m_duration) * kBrake : 0;
-  prim->m_alpha = kAlpha;
-  prim->m_fadeOutFrame = LessHalf(prim->m_duration);
-  kessteps::Segments(*prim);
-  kessteps::Texture(*prim, "EFFECT\\RING_YELLOW.TGA");
+  ring->radiusAccel = ring->duration > 0 ? ring->radiusSpeed / static_cast<float>(ring->duration) * kBrake : 0;
+  ring->alpha = kAlpha;
+  ring->fadeOutFrame = LessHalf(ring->duration);
+  // Until its first step it draws as launched, in the colour of its launch alpha.
+  ring->argb = GroundRingArgb(ring->alpha);
+  ring->texture = kessteps::TextureNamed("EFFECT\\RING_YELLOW.TGA");
 }
 
 void LaunchYellowParticle(CKesEffect& effect) {

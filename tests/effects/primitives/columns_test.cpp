@@ -141,6 +141,68 @@ TEST_F(ColumnTest, TheColumnsQuadsRunRoundItsFootAndTop) {
   EXPECT_LT(first.vertices[2].y, first.vertices[0].y) << "the top is drawn above the foot";
 }
 
+// Round a column of ten quads (and a trailing ring's, type 12), each quad's corners are where the
+// drawing places them, projected as one corner alone would be; a quad's leading edge and the next
+// one's trailing edge are the same points, and the texture column runs 0 to 1 over four quads and
+// starts over.
+TEST_F(ColumnTest, StripQuadsShareTheirEdgesAndTheTextureStartsOverEveryFourth) {
+  struct Case {
+    int32_t type;
+    float inner, outer, height;  // the foot (inner) and top radii, the top's height
+  };
+  const Case cases[] = {{13, 10, 4, 20}, {12, 3, 7, 0}};
+  for (const Case& c : cases) {
+    CEffectPrim* prim = Launch(c.type);
+    prim->m_arcAngle = 36;
+    prim->m_maxSize = c.inner;
+    prim->m_size2 = c.outer;
+    prim->m_height = c.height;
+    prim->m_pos = {1, 2, 100};
+    if (c.type == 12) {
+      // A ring's one segment: its radius is the outer, the width the scale.
+      prim->m_segCount = 1;
+      prim->m_radius = c.outer;
+      prim->m_scale = c.outer - c.inner;
+      prim->InitSegments();
+    }
+    ASSERT_EQ(Drawn(*prim), 20u) << c.type;
+    const auto corner = [&](float degrees, bool top) {
+      const float cs = GetCosByDegree(static_cast<int>(degrees) % 360);
+      const float sn = GetSinByDegree(static_cast<int>(degrees) % 360);
+      if (c.type == 13) {
+        return top ? CVec3{c.outer * cs, -c.height, c.outer * sn} + prim->m_pos
+                   : CVec3{c.inner * cs, 0, c.inner * sn} + prim->m_pos;
+      }
+      const float r = top ? c.outer : c.inner;
+      return CVec3{r * cs, r * sn, 0} + prim->m_pos;
+    };
+    for (int q = 0; q < 10; ++q) {
+      const float from = 36.0f * static_cast<float>(q), to = from + 36.0f;
+      const float u0 = 0.25f * static_cast<float>(q % 4), u1 = u0 + 0.25f;
+      const PrimTriangle& a = prim->m_tris[2 * static_cast<size_t>(q)];
+      const PrimTriangle& b = prim->m_tris[2 * static_cast<size_t>(q) + 1];
+      // (foot from, foot to, top from) and (top to, top from, foot to).
+      const PrimVertex* seen[6] = {&a.vertices[0], &a.vertices[1], &a.vertices[2],
+                                   &b.vertices[0], &b.vertices[1], &b.vertices[2]};
+      const CVec3 at[6] = {corner(from, false), corner(to, false),  corner(from, true),
+                           corner(to, true),    corner(from, true), corner(to, false)};
+      const float us[6] = {u0, u1, u0, u1, u0, u1};
+      for (int k = 0; k < 6; ++k) {
+        PrimVertex alone;
+        CEffectPrim::InitVertex(alone, identity, at[k].x, at[k].y, at[k].z);
+        EXPECT_NEAR(seen[k]->x, alone.x, 1e-3f) << c.type << " quad " << q << " corner " << k;
+        EXPECT_NEAR(seen[k]->y, alone.y, 1e-3f) << c.type << " quad " << q << " corner " << k;
+        EXPECT_EQ(seen[k]->u, us[k]) << c.type << " quad " << q << " corner " << k;
+      }
+      if (q == 9) continue;
+      const PrimTriangle& next = prim->m_tris[2 * static_cast<size_t>(q) + 2];
+      EXPECT_EQ(next.vertices[0].x, a.vertices[1].x) << "the shared foot " << c.type << " " << q;
+      EXPECT_EQ(next.vertices[0].rhw, a.vertices[1].rhw) << c.type << " " << q;
+      EXPECT_EQ(next.vertices[2].y, b.vertices[0].y) << "the shared top " << c.type << " " << q;
+    }
+  }
+}
+
 TEST_F(ColumnTest, ThePillarLaunchesOneRisingColumn) {
   BuilderArgs args;
   args.count = 2;

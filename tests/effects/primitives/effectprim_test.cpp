@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "3dlib/mathtables.h"
 #include "core/shell/errorbox.h"
@@ -313,6 +314,51 @@ TEST_F(PrimTest, ATrailIsMadeAtItsFirstUseClearedAndStaysInPlace) {
   // The thousands of primitives a fight keeps are stepped through the cache: a primitive is smaller
   // than its trail alone would be.
   EXPECT_LT(sizeof(CEffectPrim), sizeof(PrimSegment) * kPrimSegmentCount);
+}
+
+// Records are made in blocks as they are reached, 8 triangles first, then 16, 32 and so on to 512,
+// and a trail's older records 2, 4, 8 and so on: what was made stays where it was as more is.
+TEST_F(PrimTest, RecordsAreMadeInBlocksAsReachedAndStayInPlace) {
+  Register(5, CountStep);
+  CEffectPrim* prim = Launch(5, 10);
+  world->Update();
+  EXPECT_FALSE(prim->m_tris.Made());
+  EXPECT_FALSE(prim->m_layers.Made()) << "the step reads the marker without making the layers";
+  struct Reach {
+    size_t index;     // the record reached
+    size_t lastMade;  // the last record made with it
+  };
+  const Reach triangles[] = {{0, 7}, {19, 23}, {24, 55}, {300, 503}, {511, 511}};
+  std::vector<const PrimTriangle*> seen;
+  for (const Reach& r : triangles) {
+    seen.push_back(&prim->m_tris[r.index]);
+    EXPECT_NE(prim->m_tris.Peek(r.lastMade), nullptr) << r.index;
+    if (r.lastMade + 1 < kPrimTriangleCount) {
+      EXPECT_EQ(prim->m_tris.Peek(r.lastMade + 1), nullptr) << r.index;
+    }
+    // A made block's vertices are cleared, the specular opaque black.
+    EXPECT_EQ(prim->m_tris[r.index].vertices[2].specular, 0xFF000000u) << r.index;
+    EXPECT_EQ(prim->m_tris[r.index].vertices[2].x, 0.0f) << r.index;
+  }
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(&prim->m_tris[triangles[i].index], seen[i]) << i;
+  // Records side by side within a block, as a quad's two are when its first is even.
+  EXPECT_EQ(&prim->m_tris[9], &prim->m_tris[8] + 1);
+  // The trail: the first record lies in the primitive, the older ones come as reached.
+  const auto* room = reinterpret_cast<const char*>(prim);
+  const auto* first = reinterpret_cast<const char*>(&prim->m_segments[0]);
+  EXPECT_TRUE(first >= room && first < room + sizeof(CEffectPrim));
+  EXPECT_FALSE(prim->m_segments.Made());
+  const PrimSegment* second = &prim->m_segments[1];
+  const PrimSegment* third = &prim->m_segments[2];
+  EXPECT_EQ(third, second + 1);
+  const PrimSegment* last = &prim->m_segments[kPrimSegmentCount - 1];
+  EXPECT_EQ(&prim->m_segments[1], second);
+  EXPECT_EQ(&prim->m_segments[kPrimSegmentCount - 1], last);
+  // The layers are one block of four, read as an array.
+  prim->m_layers[3].code = 7;
+  const PrimLayer* layers = prim->m_layers;
+  EXPECT_EQ(layers[3].code, 7);
+  EXPECT_EQ(prim->m_layers.end() - prim->m_layers.begin(), kPrimLayerCount);
 }
 
 TEST_F(PrimTest, AnimationsWrapOrEndOrHoldAndADelayOfZeroCountsAsOne) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "effects/primitives/snowflakes.h"
 #include "effects/scripted/builderscript_fixture.h"
 #include "support/skill_effect_fakes.h"
 
@@ -127,10 +128,10 @@ TEST_F(SnowfallTest, TwoFlakesAnUpdateUntilTheLast160Frames) {
   effect.SetDuration(400);
   std::vector<int32_t> frames;
   for (int i = 0; i < 400; ++i) {
-    const size_t before = effect.GetPrimList().size();
+    const size_t before = SnowFlakes.CountOf(effect);
     const int32_t frame = effect.m_frame;
     const bool alive = effect.Update();
-    const size_t added = effect.GetPrimList().size() - before;
+    const size_t added = SnowFlakes.CountOf(effect) - before;
     if (added) {
       EXPECT_EQ(added, 2u) << frame;
       frames.push_back(frame);
@@ -140,17 +141,19 @@ TEST_F(SnowfallTest, TwoFlakesAnUpdateUntilTheLast160Frames) {
   ASSERT_EQ(frames.size(), 240u);
   EXPECT_EQ(frames.front(), 0);
   EXPECT_EQ(frames.back(), 239);
-  for (const CEffectPrim* flake : effect.GetPrimList()) {
-    EXPECT_EQ(flake->m_type, 21);
-    EXPECT_EQ(flake->m_duration, 320);
-    EXPECT_EQ(flake->m_fadeOutFrame, 256);
-    EXPECT_EQ(flake->m_origin.x, 120.0f);
-    EXPECT_FLOAT_EQ(flake->m_relPos.y, -100.0f);
-    const float reach = std::hypot(flake->m_relPos.x, flake->m_relPos.z);
+  EXPECT_TRUE(effect.GetPrimList().empty()) << "the flakes are the snow store's records";
+  ASSERT_EQ(SnowFlakes.CountOf(effect), 480u);
+  for (const SnowFlake& flake : SnowFlakes.Flakes()) {
+    if (SnowFlakes.MasterOf(flake) != &effect) continue;
+    EXPECT_EQ(flake.duration, 320);
+    EXPECT_EQ(flake.fadeOutFrame, 256);
+    EXPECT_EQ(flake.origin.x, 120.0f);
+    EXPECT_FLOAT_EQ(flake.relPos.y, -100.0f);
+    const float reach = std::hypot(flake.relPos.x, flake.relPos.z);
     EXPECT_GE(reach, 0.99f);
     EXPECT_LE(reach, 300.01f);
-    EXPECT_GE(flake->m_scale, 0.5f);
-    EXPECT_LE(flake->m_scale, 0.781f);
+    EXPECT_GE(flake.scale, 0.5f);
+    EXPECT_LE(flake.scale, 0.781f);
   }
 }
 
@@ -159,9 +162,10 @@ TEST_F(SnowfallTest, TheSnowStaysOnThePlayerAndFallsOnNobodyWithoutOne) {
   effect.Update();
   EXPECT_EQ(effect.m_pos.x, 120.0f) << "on the player, not the master";
   world->m_player = nullptr;
-  const size_t before = effect.GetPrimList().size();
+  const size_t before = SnowFlakes.CountOf(effect);
+  ASSERT_GT(before, 0u);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(effect.Update());
-  EXPECT_EQ(effect.GetPrimList().size(), before);
+  EXPECT_EQ(SnowFlakes.CountOf(effect), before);
   world->m_player = player;
 }
 

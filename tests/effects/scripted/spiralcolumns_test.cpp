@@ -7,6 +7,7 @@
 
 #include "3dlib/mathtables.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/groundrings.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "support/actor_fixture.h"
@@ -39,9 +40,12 @@ class SpiralColumnsTest : public kestest::ActorTest {
     Launches seen;
     for (int update = 0; update < most && effect.m_frame < effect.GetDuration(); ++update) {
       const size_t before = effect.GetPrimList().size();
+      const size_t storedRings = GroundRings.CountOf(effect);
       const int32_t frame = effect.m_frame;
       CallBuilder(effect, builder, {});
       seen.lastFrame = frame;
+      // The yellow column's rings are records of the ground ring store.
+      for (size_t r = storedRings; r < GroundRings.CountOf(effect); ++r) seen.ringFrames.push_back(frame);
       auto it = effect.GetPrimList().begin();
       std::advance(it, static_cast<std::ptrdiff_t>(before));
       for (; it != effect.GetPrimList().end(); ++it) {
@@ -60,10 +64,12 @@ TEST_F(SpiralColumnsTest, TheYellowColumnHasFourRingsAndFortyParticles) {
   EXPECT_EQ(seen.ringFrames, (std::vector<int32_t>{0, 20, 40, 60}));
   ASSERT_EQ(seen.particleFrames.size(), 40u);
   EXPECT_EQ(seen.particleFrames.back(), 78);
-  const CEffectPrim& ring = *effect.GetPrimList().front();
-  EXPECT_EQ(ring.m_duration, 80);
-  EXPECT_EQ(ring.m_fadeOutFrame, 40);
-  EXPECT_FLOAT_EQ(ring.m_radiusAccel, 1.25f / 80.0f * -0.5f);
+  ASSERT_EQ(GroundRings.CountOf(effect), 4u);
+  const GroundRing& ring = GroundRings.Rings().front();
+  EXPECT_EQ(GroundRings.MasterOf(ring), &effect);
+  EXPECT_EQ(ring.duration, 80);
+  EXPECT_EQ(ring.fadeOutFrame, 40);
+  EXPECT_FLOAT_EQ(ring.radiusAccel, 1.25f / 80.0f * -0.5f);
   for (const CEffectPrim* prim : effect.GetPrimList()) {
     if (prim->m_type != 7) continue;
     EXPECT_EQ(prim->m_fadeOutFrame, 27);

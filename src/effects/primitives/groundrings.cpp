@@ -1,0 +1,160 @@
+#include "effects/primitives/groundrings.h"
+
+#include <algorithm>
+
+#include "3dlib/renderer.h"
+#include "actors/effectsceneview.h"
+#include "effects/particles/strlayers.h"
+#include "effects/primitives/primdegrees.h"
+#include "effects/primitives/primrecords.h"
+#include "effects/scripted/keseffect.h"
+#include "world/worldstate.h"
+
+CGroundRingStore GroundRings;
+
+namespace {
+
+constexpr float kGroundRingTurn = 360.0f;
+constexpr float kGroundRingTexStep = 0.25f;
+constexpr int32_t kGroundRingRed = 255, kGroundRingGreen = 255, kGroundRingBlue = 255;
+constexpr float kGroundRingMinAlpha = 0.0f;
+constexpr size_t kGroundRingRecordsPerQuad = 2;
+
+// As the primitive's alpha step divides: 0 for a divisor of 0.
+float GroundRingQuotient(float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); }
+
+// The quads of one ring at that step, counted as the drawing walks them (a step below a degree
+// counts as one), held to the primitive's records.
+size_t GroundRingQuads(float arcAngle) {
+  const float step = AtLeastOne(arcAngle);
+  size_t quads = 0;
+  for (float t = 0; t <= kGroundRingTurn - step && quads < kPrimTriangleCount / kGroundRingRecordsPerQuad; t += step)
+    ++quads;
+  return quads;
+}
+
+}  // namespace
+
+uint32_t GroundRingArgb(float alpha) {
+  return PackPrimArgb(ClampToInt32(alpha), kGroundRingRed, kGroundRingGreen, kGroundRingBlue);
+}
+
+GroundRing* CGroundRingStore::Launch(CKesEffect& master) {
+  // As a primitive: the world's end of its objects ends it.
+  if (!SceneWorld()) return nullptr;
+  const uint32_t index = m_masters.Take(master);
+  GroundRing& ring = m_rings.emplace_back();
+  ring.master = index;
+  ring.pos = master.m_pos;
+  return &ring;
+}
+
+void CGroundRingStore::MasterGone(CKesEffect& master) { m_masters.Gone(master); }
+
+const CKesEffect* CGroundRingStore::MasterOf(const GroundRing& ring) const { return m_masters.EffectAt(ring.master); }
+
+size_t CGroundRingStore::CountOf(const CKesEffect& master) const { return m_masters.CountOf(master); }
+
+void CGroundRingStore::BeginStep() { m_walk.Begin(m_rings.size()); }
+
+void CGroundRingStore::StepRing(GroundRing& ring, Master& master) const {
+  if (master.stepPass != m_pass) {
+    master.stepPass = m_pass;
+    master.anchor = master.effect->m_pos;
+    master.framesLeft = static_cast<double>(master.effect->GetDuration()) - master.effect->m_frame;
+  }
+  // The trailing ring's step without motion: it widens and stands on its effect.
+  ring.radiusSpeed += ring.radiusAccel;
+  ring.radius += ring.radiusSpeed;
+  ring.matrix.MakeXRotation(DegreeRadians(ring.angle2));
+  ring.matrix.RotateY(DegreeRadians(0.0f));
+  ring.pos = master.anchor + ring.relPos;
+  ring.scale = std::min(ring.radius, ring.maxSize);
+  // The alpha: fading with the effect once it ends first, then the ring's own fade.
+  if (!ring.fadingWithMaster) {
+    const double left = static_cast<double>(ring.duration) - ring.frame;
+    if (left > master.framesLeft + 1.0) {
+      ring.fadingWithMaster = true;
+      ring.alphaSpeed = -GroundRingQuotient(ring.alpha, master.framesLeft);
+    }
+  }
+  if (ring.frame == ring.fadeOutFrame) {
+    ring.alphaSpeed = -GroundRingQuotient(ring.alpha, static_cast<double>(ring.duration) - ring.frame);
+  }
+  ring.alpha = std::min(kGroundRingMaxAlpha, std::max(kGroundRingMinAlpha, ring.alpha + ring.alphaSpeed));
+  ring.argb = GroundRingArgb(ring.alpha);
+}
+
+void CGroundRingStore::Step() {
+  ++m_pass;
+  StepStoreRecords(
+      m_rings, m_walk.End(m_rings.size()), m_masters, WorldState.g_logicTickCount > 0,
+      [this](GroundRing& ring, Master& master) { StepRing(ring, master); }, [](GroundRing&) {});
+}
+
+size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records,
+                                  size_t room) const {
+  static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const float step = AtLeastOne(ring.arcAngle);
+  const float outer = ring.radius, inner = ring.radius - ring.scale;
+  const uint32_t argb = ring.argb;
+  const auto place = [&ring, inner, outer](float t, CVec3& in, CVec3& out) {
+    const float c = DegreeCos(t), s = DegreeSin(t);
+    in = ring.matrix.Transform({inner * c, inner * s, 0}) + ring.pos;
+    out = ring.matrix.Transform({outer * c, outer * s, 0}) + ring.pos;
+  };
+  size_t used = 0;
+  float u = 0;
+  CVec3 in0, out0, in1, out1;
+  place(0, in0, out0);
+  for (float t = 0; t <= kGroundRingTurn - step && used + kGroundRingRecordsPerQuad <= room; t += step) {
+    const float u1 = u + kGroundRingTexStep;
+    place(t + step, in1, out1);
+    const PrimPoint corners[4] = {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}, {out1, u1, 0, argb}};
+    PrimVertex projected[4];
+    for (int i = 0; i < 4; ++i) {
+      PrimVertex& v = CEffectPrim::InitVertex(projected[i], view, corners[i].at.x, corners[i].at.y, corners[i].at.z);
+      v.diffuse = corners[i].diffuse;
+      v.u = corners[i].u;
+      v.v = corners[i].v;
+    }
+    for (int r = 0; r < 2; ++r) {
+      PrimTriangle& record = records[used++];
+      record.texture = ring.texture;
+      record.srcBlend = kPrimBlendSrcAlpha;
+      record.destBlend = kPrimBlendOne;
+      for (int i = 0; i < 3; ++i) record.vertices[i] = projected[kTriangles[r][i]];
+      if (renderer) renderer->AddVertexBatch(&record, ring.renderFlags);
+    }
+    in0 = in1;
+    out0 = out1;
+    u = u1 >= 1.0f ? 0.0f : u1;
+  }
+  return used;
+}
+
+void CGroundRingStore::Render(const CMatrix& view) {
+  ++m_pass;
+  // Made before any is filed: the records filed last frame were drawn with it.
+  size_t room = 0;
+  for (const GroundRing& ring : m_rings) room += GroundRingQuads(ring.arcAngle) * kGroundRingRecordsPerQuad;
+  m_records.resize(room);
+  size_t used = 0;
+  for (const GroundRing& ring : m_rings) {
+    Master& master = m_masters[ring.master];
+    if (master.drawPass != m_pass) {
+      master.drawPass = m_pass;
+      master.shown = CEffectPrim::MasterInView(master.effect);
+    }
+    if (!master.shown) continue;
+    const size_t quads = GroundRingQuads(ring.arcAngle) * kGroundRingRecordsPerQuad;
+    used += DrawRing(ring, view, m_records.data() + used, quads);
+  }
+}
+
+void CGroundRingStore::Clear() {
+  m_masters.Clear();
+  m_rings.clear();
+  m_walk.Clear();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The yellow column's ground rings: the flat rings (primitive type 12) that the column (effect 8)
+// lays every 20 frames and that widen for the effect's whole life, kept as records in one store
+// instead of one scene object each. A long column keeps dozens of them alive, each a world object
+// stepped and drawn through its own calls; the store steps every ring once a tick and draws them in
+// one pass, in the order they were launched.
+//
+// A ring steps and draws as the trailing ring it stands for (ribbons.cpp) with the fields the
+// column leaves at their defaults: no flags, pending values, keys, pulse, motion or trail, one
+// texture. It stands on its effect's place, fades with the effect when the effect would end first,
+// and ends in the tick its frame passes its duration; until its first step it draws as launched.
+// The world steps the store after its objects, and a ring launched during the world's walk is
+// first stepped in the next one. An effect that goes tells the store (MasterGone): its rings end at
+// the next step, and until then draw without the effect's gate, where they stood.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/math3d.h"
+#include "effects/primitives/effectprim.h"
+#include "effects/primitives/primstoremasters.h"
+
+class CKesEffect;
+class CTexture;
+
+// The most alpha of a ring (the primitive's m_maxAlpha).
+inline constexpr float kGroundRingMaxAlpha = 254.0f;
+
+// One ring: what the launch writes, then what each step changes.
+struct GroundRing {
+  CVec3 pos;  // where it draws: its effect's place
+  CVec3 relPos;
+  CMatrix matrix;  // its tilt, made again at each step from angle2
+  float angle2 = 0;
+  float radius = 0, radiusSpeed = 0, radiusAccel = 0;
+  float maxSize = 0;
+  float scale = 1;  // the band's width: the launch's 1, then the radius up to maxSize
+  float arcAngle = 36;
+  float alpha = kGroundRingMaxAlpha, alphaSpeed = 0;
+  uint32_t argb = 0xFFFFFFFF;  // of the drawing: the launch sets it from its alpha
+  int32_t frame = 0;
+  int32_t duration = 100;
+  int32_t fadeOutFrame = -1;
+  uint32_t renderFlags = 1;
+  CTexture* texture = nullptr;
+  uint32_t master = 0;  // its effect's place among the store's masters
+  bool fadingWithMaster = false;
+};
+
+// The colour word of a ring of that alpha (its channels are white).
+uint32_t GroundRingArgb(float alpha);
+
+class CGroundRingStore {
+ public:
+  // A new ring of the effect at the effect's place, null without a world (nothing would end it).
+  // The reference lasts until the next launch, step or clear.
+  GroundRing* Launch(CKesEffect& master);
+  // The effect goes, or lets go of its primitives: its rings end at the next step.
+  void MasterGone(CKesEffect& master);
+  // The world's walk begins: what it launches waits for the next walk.
+  void BeginStep();
+  // One step of every ring listed before the walk began; those whose effect went or whose time is
+  // over go. Rings without a logic tick only end when their effect went.
+  void Step();
+  // Every ring in launch order through its effect's gate.
+  void Render(const CMatrix& view);
+  // Every ring goes (the world deletes its objects).
+  void Clear();
+
+  const std::vector<GroundRing>& Rings() const { return m_rings; }
+  // The effect of a ring, null once it went.
+  const CKesEffect* MasterOf(const GroundRing& ring) const;
+  // The effect's rings alive.
+  size_t CountOf(const CKesEffect& master) const;
+
+ private:
+  using Master = PrimStoreMasters::Master;
+  void StepRing(GroundRing& ring, Master& master) const;
+  // The ring's quads from the record on; the records it filled.
+  size_t DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records, size_t room) const;
+
+  std::vector<GroundRing> m_rings;
+  PrimStoreMasters m_masters{&CKesEffect::m_ringMaster};
+  // This frame's triangle records: the frame renderer reads them until the frame is drawn.
+  std::vector<PrimTriangle> m_records;
+  PrimStoreWalk m_walk;
+  uint32_t m_pass = 0;
+};
+
+extern CGroundRingStore GroundRings;

@@ -1,0 +1,77 @@
+#pragma once
+// The placing of one sprite drawing's clips on the screen, shared by the sprite primitives and the
+// stores that draw sprite records in one pass: what a drawing of one motion shares, found once,
+// and the clips of one place and scale, each handed to the visit.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "3dlib/actdraw.h"
+#include "3dlib/renderer.h"
+#include "effects/particles/strlayers.h"
+#include "effects/primitives/spriteprims.h"
+#include "resources/actres.h"
+#include "resources/sprres.h"
+
+inline constexpr uint32_t kSpriteClipMirrored = 0x1;
+inline constexpr float kSpriteRhwLift = 0.0001f;
+
+inline float SpriteDepthOf(const CVec3& p, const CMatrix& view) {
+  return p.x * view.m02 + p.y * view.m12 + p.z * view.m22 + view.tz;
+}
+
+// What every segment of one drawing shares: the resources, the frame, the renderer, the screen and
+// the motion's layer records, found once for all the segments.
+struct SpriteFrameDraw {
+  SpriteFrameDraw(const PrimSpriteFrame& found, int32_t action, int32_t motion)
+      : spr(*found.spr),
+        frame(*found.frame),
+        renderer(*found.renderer),
+        records(found.act, found.spr, action, motion),
+        screenW(static_cast<float>(renderer.GetWidth())),
+        screenH(static_cast<float>(renderer.GetHeight())) {}
+  const CSprRes& spr;
+  const CActFrame& frame;
+  const CFrameRenderer& renderer;
+  const ActLayerRecords records;
+  const float screenW, screenH;
+};
+
+// Each clip with an image and on the screen at the world point and scale, turned by its own angle
+// plus `angle3`.
+template <class Visit>
+void VisitSegmentClips(const SpriteFrameDraw& draw, float angle3, const CVec3& pos, float k, const CMatrix& view,
+                       Visit&& visit) {
+  const CFrameRenderer& renderer = draw.renderer;
+  const CSprRes& spr = draw.spr;
+  const CActFrame& frame = draw.frame;
+  const float depth = SpriteDepthOf(pos, view);
+  float sx = 0, sy = 0, rhw = 0;
+  renderer.ProjectPoint(pos, view, sx, sy, rhw);
+  const float g = renderer.ScaleByScreen(rhw);
+  // A segment of no number (a script's NaN or overflow) has no place on the screen.
+  if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(g * k) || !std::isfinite(depth)) return;
+  for (int i = 0; i < frame.GetLayerCount(); ++i) {
+    const CSpriteLayer& clip = frame.GetSprClip(i);
+    if (clip.m_sprIndex == -1) continue;
+    const SprImg* image = spr.GetSprite(clip.m_sprType, clip.m_sprIndex);
+    const CActDrawRecord* record = draw.records.Layer(i);
+    if (!image || !record) continue;
+    const float width = static_cast<float>(image->width) * static_cast<float>(image->isHalfW + 1);
+    const float height = static_cast<float>(image->height) * static_cast<float>(image->isHalfH + 1);
+    const float x = static_cast<float>(clip.m_x), y = static_cast<float>(clip.m_y);
+    SpriteClipPlace place{{}, &clip, record, spr.m_pal, sy, depth};
+    LayerQuad& quad = place.quad;
+    quad.top = y * k * clip.m_yScale * g + sy;
+    quad.bottom = (y + height) * k * clip.m_yScale * g + sy;
+    quad.left = x * k * clip.m_xScale * g + sx;
+    quad.right = (x + width) * k * clip.m_xScale * g + sx;
+    if (quad.top >= draw.screenH || quad.bottom <= 0 || quad.left >= draw.screenW || quad.right <= 0) continue;
+    if (clip.m_flags & kSpriteClipMirrored) std::swap(quad.left, quad.right);
+    SetSpriteClipRhw(place, kSpriteRhwLift);
+    quad.color = clip.GetArgb();
+    quad.angle =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + ClampToInt32(angle3), INT32_MIN, INT32_MAX));
+    visit(place);
+  }
+}
