@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int32_t kRingMasterId = 4901;
-constexpr int32_t kRingLongEffect = 1580;
+constexpr int32_t kGroundRingMasterId = 4901;
+constexpr int32_t kGroundRingLongEffect = 1580;
 constexpr int32_t kYellowColumn = 8;
 constexpr int32_t kTrailingRing = 12;
 
@@ -41,9 +41,9 @@ class GroundRingStoreTest : public kestest::ActorTest {
     BuildTrigTables();
     GroundRings.Clear();
     context->m_isEffectOn = 1;
-    master = &AddWorldActor<kestest::TestActor>(kRingMasterId);
+    master = &AddWorldActor<kestest::TestActor>(kGroundRingMasterId);
     master->m_pos = {5, -10, 120};
-    effect = master->LaunchEffect(kRingLongEffect, {}, 0);
+    effect = master->LaunchEffect(kGroundRingLongEffect, {}, 0);
     ASSERT_NE(effect, nullptr);
     effect->m_pos = master->m_pos;
     WorldState.g_logicTickCount = 1;
