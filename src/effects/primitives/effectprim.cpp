@@ -53,9 +53,11 @@ Record* PrimBlock<Record, Count, First>::Make(size_t block) const {
   return m_blocks[block].get();
 }
 
-template class PrimBlock<PrimTriangle, kPrimTriangleCount, kPrimFirstTriangles>;
-template class PrimBlock<PrimSegment, kPrimSegmentCount - 1, kPrimFirstOlderSegments>;
-template class PrimBlock<PrimLayer, kPrimLayerCount, kPrimLayerCount>;
+// Only the maker is instantiated here: a whole-class instantiation would also make the array
+// reads of blocks in several pieces, which their constraints leave out.
+template PrimTriangle* PrimBlock<PrimTriangle, kPrimTriangleCount, kPrimFirstTriangles>::Make(size_t) const;
+template PrimSegment* PrimBlock<PrimSegment, kPrimSegmentCount - 1, kPrimFirstOlderSegments>::Make(size_t) const;
+template PrimLayer* PrimBlock<PrimLayer, kPrimLayerCount, kPrimLayerCount>::Make(size_t) const;
 
 CEffectPrim::CEffectPrim() = default;
 
