@@ -20,12 +20,7 @@ int UIColoringTextViewer::DrawEndRow() const {
 }
 
 void UIColoringTextViewer::OnDraw() {
-  if (m_transparent) {
-    ClearDC(kColorKey);
-    if (m_parent) m_parent->Invalidate();
-  } else {
-    ClearDC(m_backColor);
-  }
+  ClearTo(m_backColor);
   const std::vector<std::string>& rows = GetRows();
   for (int row = std::max(m_vertScrollPos, 0), end = DrawEndRow(); row < end; ++row) {
     const int slot = row - m_vertScrollPos;

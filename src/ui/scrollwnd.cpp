@@ -109,19 +109,13 @@ void UIScrollWnd::RecomputeExtent() {
   m_vBarShown = e.verticalShown ? 1 : 0;
   if (m_hBarShown) {
     m_hBar->Resize(m_viewWidth, kBarThickness);
-    m_hBar->SetRange(e.HorizontalRange(), m_viewWidth, m_contentWidth);
-    m_hOffset = std::max(std::min(m_hOffset, e.HorizontalRange()), 0);
-    m_hBar->SetPos(m_hOffset);
-    m_hBar->Invalidate();
+    m_hOffset = m_hBar->FitToContent(m_hOffset, m_viewWidth, m_contentWidth);
   } else {
     m_hOffset = 0;
   }
   if (m_vBarShown) {
     m_vBar->Resize(kBarThickness, m_viewHeight);
-    m_vBar->SetRange(e.VerticalRange(), m_viewHeight, m_contentHeight);
-    m_vOffset = std::max(std::min(m_vOffset, e.VerticalRange()), 0);
-    m_vBar->SetPos(m_vOffset);
-    m_vBar->Invalidate();
+    m_vOffset = m_vBar->FitToContent(m_vOffset, m_viewHeight, m_contentHeight);
   } else {
     m_vOffset = 0;
   }

@@ -5,24 +5,7 @@
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 #include "ui/uiwindow.h"
-
-namespace {
-
-UIBitmapButton* MakeStateButton(UIWindow& parent, int id, int x, int y, const std::string& normal,
-                                const std::string& hover, const std::string& pressed, const char* tooltip) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(hover.c_str(), UIButton::kStateHover);
-  button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->Move(x, y);
-  button->SetId(id);
-  button->SetToolTip(tooltip);
-  parent.AddChild(button);
-  return button;
-}
-
-}  // namespace
+#include "ui/windowparts.h"
 
 int UIWindow::GetTextWidth12(const char* text, int length) {
   if (!text || length <= 0) return 0;
@@ -32,14 +15,14 @@ int UIWindow::GetTextWidth12(const char* text, int length) {
 UIBitmapButton* UIWindow::AddSkinButton(int id, int x, int y, const char* name, const char* tooltip) {
   if (!name) return nullptr;
   const std::string base = std::string(kUIFolder) + name;
-  return MakeStateButton(*this, id, x, y, base + "_out.bmp", base + "_over.bmp", base + "_press.bmp", tooltip);
+  return wndparts::AddTipButton(this, id, x, y, base + "_out.bmp", base + "_over.bmp", base + "_press.bmp", tooltip);
 }
 
 UIBitmapButton* UIWindow::AddNumberedSkinButton(int id, int x, int y, const char* name, const char* tooltip,
                                                 bool uiFolder) {
   if (!name) return nullptr;
   const std::string base = (uiFolder ? std::string(kUIFolder) : std::string()) + name;
-  return MakeStateButton(*this, id, x, y, base + "_1.bmp", base + "_2.bmp", base + "_3.bmp", tooltip);
+  return wndparts::AddTipButton(this, id, x, y, base + "_1.bmp", base + "_2.bmp", base + "_3.bmp", tooltip);
 }
 
 UICheckBox* UIWindow::AddCheckBox(int id, int width, int height, const char* caption, int x, int y, int checked,

@@ -604,16 +604,7 @@ void UIWindowMgr::DeleteQueuedBrowsers() {
   if (m_browserDeletes.empty()) return;
   std::vector<HWND> queue;
   queue.swap(m_browserDeletes);
-  for (HWND handle : queue) {
-    auto it = m_browsers.find(handle);
-    if (it != m_browsers.end()) {
-      IHostedBrowser* browser = it->second;
-      m_browsers.erase(it);
-      DestroyBrowser(browser);
-    } else if (m_mainBrowser && m_mainBrowser->m_window == handle) {
-      DestroyBrowser(m_mainBrowser);
-    }
-  }
+  for (HWND handle : queue) DeleteWebBrowser(handle);
 }
 
 void UIWindowMgr::SetFocus(UIWindow* window) {

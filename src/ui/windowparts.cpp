@@ -6,11 +6,13 @@
 #include "core/sound/soundmgr.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/scrollbar.h"
+#include "ui/controls/tab.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/skinmgr.h"
 #include "ui/uimessagebox.h"
+#include "ui/uipath.h"
 #include "ui/uiwindows.h"
 
 namespace wndparts {
@@ -74,6 +76,24 @@ UIScrollBar* AddVerticalBar(UIWindow* parent, int x, int y, int length) {
   bar->Create(x, y, UIScrollBar::kVertical, length);
   parent->AddChild(bar);
   return bar;
+}
+
+UIBitmapButton* AddTipButton(UIWindow* parent, int id, int x, int y, const std::string& normal,
+                             const std::string& hover, const std::string& pressed, const char* tip) {
+  UIBitmapButton* button = AddButton(parent, new UIBitmapButton(), id, x, y, normal, hover, pressed);
+  button->SetToolTip(tip);
+  return button;
+}
+
+UIResizer* AddResizeGrip(UIWindow* parent, int side, int edge, int x, int y) {
+  auto* grip = new UIResizer();
+  grip->Create(side, side);
+  grip->SetEdge(edge);
+  grip->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
+  grip->SetColors(UIWindow::kColorKey, UIWindow::kColorKey);
+  grip->Move(x, y);
+  parent->AddChild(grip);
+  return grip;
 }
 
 UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, const char* text) {

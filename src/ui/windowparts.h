@@ -7,6 +7,7 @@
 #include <string>
 
 class UIBitmapButton;
+class UIResizer;
 class UIScrollBar;
 class UIStaticText;
 class UITextViewer;
@@ -42,12 +43,18 @@ UIBitmapButton* MakeButton(UIBitmapButton* button, int id, int x, int y, const s
 // MakeButton, then adds the button to the parent.
 UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y, const std::string& normal,
                           const std::string& hover, const std::string& pressed, int extraHeight = 0);
+// AddButton with the tool tip (none for null).
+UIBitmapButton* AddTipButton(UIWindow* parent, int id, int x, int y, const std::string& normal,
+                             const std::string& hover, const std::string& pressed, const char* tip);
 // MakeButton with up to four looks (normal, hover, pressed, disabled; an empty name is no look),
 // added to the parent.
 UIBitmapButton* AddLookButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
                               std::span<const std::string> looks);
 // A vertical scroll bar of the length at x, y, added to the parent.
 UIScrollBar* AddVerticalBar(UIWindow* parent, int x, int y, int length);
+// The skin's resize grip ("btn_resize.bmp", side by side until its picture sizes it) for the edge
+// (UIResizer::kEdge...) at x, y, added to the parent.
+UIResizer* AddResizeGrip(UIWindow* parent, int side, int edge, int x, int y);
 // A text label of the size at x, y, added to the parent.
 UIStaticText* AddText(UIWindow* parent, int x, int y, int width, int height, const char* text);
 // The open window of the id (the window manager's), or null.

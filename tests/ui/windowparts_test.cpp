@@ -1,5 +1,5 @@
-// The parts windows of every family build alike: a picture button of up to four looks and a
-// vertical scroll bar, each placed and added to its parent.
+// The parts windows of every family build alike: a picture button of up to four looks or with a tool
+// tip, a vertical scroll bar and a resize grip, each placed and added to its parent.
 #include "ui/windowparts.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "support/ui_bitmaps.h"
 #include "support/ui_harness.h"
 #include "ui/controls/scrollbar.h"
+#include "ui/controls/tab.h"
 #include "ui/controls/uibutton.h"
 #include "ui/uipath.h"
 
@@ -59,6 +60,44 @@ TEST_F(WindowParts, AVerticalBarStandsWhereAskedAndBelongsToItsParent) {
   EXPECT_EQ(bar->GetY(), 17);
   EXPECT_EQ(bar->GetLength(), 150);
   EXPECT_EQ(bar->GetParent(), parent);
+}
+
+TEST_F(WindowParts, ATipButtonTakesItsPictureSizeAndKeepsItsTip) {
+  kestest::ScopedUiBitmaps bitmaps(dir.Path());
+  bitmaps.Add("tip_n.bmp", 18, 9, 0x102030);
+  UIBitmapButton* button = wndparts::AddTipButton(parent, 41, 7, 8, UIFolderPath("tip_n.bmp"),
+                                                  UIFolderPath("tip_n.bmp"), UIFolderPath("tip_n.bmp"), "Alt+Q");
+  EXPECT_EQ(button->GetWidth(), 18);
+  EXPECT_EQ(button->GetHeight(), 9);
+  EXPECT_EQ(button->GetX(), 7);
+  EXPECT_EQ(button->GetY(), 8);
+  EXPECT_EQ(button->GetId(), 41);
+  EXPECT_EQ(button->m_toolTip, "Alt+Q");
+  EXPECT_EQ(button->GetParent(), parent);
+  UIBitmapButton* silent = wndparts::AddTipButton(parent, 42, 0, 0, "", "", "", nullptr);
+  EXPECT_TRUE(silent->m_toolTip.empty());
+}
+
+TEST_F(WindowParts, AResizeGripIsSizedByTheSkinPictureAndResizesFromItsEdge) {
+  kestest::ScopedUiBitmaps bitmaps(dir.Path());
+  bitmaps.Add("btn_resize.bmp", 11, 13, 0x102030);
+  UIResizer* grip = wndparts::AddResizeGrip(parent, 16, UIResizer::kEdgeBottomRight, 285, 185);
+  EXPECT_EQ(grip->m_bitmapName, UIFolderPath("btn_resize.bmp"));
+  EXPECT_EQ(grip->GetWidth(), 11);
+  EXPECT_EQ(grip->GetHeight(), 13);
+  EXPECT_EQ(grip->GetX(), 285);
+  EXPECT_EQ(grip->GetY(), 185);
+  EXPECT_EQ(grip->m_edge, UIResizer::kEdgeBottomRight);
+  EXPECT_EQ(grip->m_lineColor, UIWindow::kColorKey);
+  EXPECT_EQ(grip->m_backColor, UIWindow::kColorKey);
+  EXPECT_EQ(grip->GetParent(), parent);
+}
+
+TEST_F(WindowParts, AResizeGripWithoutItsPictureIsZeroByZero) {
+  UIResizer* grip = wndparts::AddResizeGrip(parent, 16, UIResizer::kEdgeBottom, 10, 20);
+  EXPECT_EQ(grip->GetWidth(), 0);
+  EXPECT_EQ(grip->GetHeight(), 0);
+  EXPECT_EQ(grip->m_edge, UIResizer::kEdgeBottom);
 }
 
 }  // namespace

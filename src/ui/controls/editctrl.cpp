@@ -323,24 +323,15 @@ void UIEditCtrl::DrawText() {
     return;
   }
   SyncWithInput();
-  CLanguage& language = Language();
   const std::string shown = GetShownText();
-  int xs = 0, xe = 0;
-  SelectionSpan(shown, xs, xe);
-  const bool evenPhase = EvenBlinkPhase(kBlinkMs);
-  SetTextInputRect(xs + x, xe + x);
-  if (language.GetCaret() != language.GetAnchor()) {
-    FillSelection(xs + x, xe - xs);
-  } else if (language.GetComposition().empty()) {
+  int caretX = 0;
+  bool evenPhase = false;
+  if (MarkSelection(shown, x, caretX, evenPhase)) {
     TextOut(x, m_textTop, shown.c_str(), 0, 0, kFontHeight, m_textColor, 0);
-    if (evenPhase && CaretAllowed()) TextOut(xs + x - 2, m_textTop, "|", 0, 0, kFontHeight, m_textColor, 0);
+    if (evenPhase && CaretAllowed()) TextOut(caretX + x - 2, m_textTop, "|", 0, 0, kFontHeight, m_textColor, 0);
     if (m_pinned && m_parent) m_parent->Invalidate();
     LayoutLinkButtons();
     return;
-  } else {
-    PlaceImeWindow(kWindowIdCandidate, xs);
-    PlaceImeWindow(kWindowIdKeyStroke, xe);
-    if (evenPhase) FillSelection(xs + x, std::max(xe - xs, 2));
   }
   if (m_secondTextColor != -1) {
     TextOutBold(x, m_textTop, shown.c_str(), m_textColor, static_cast<uint32_t>(m_secondTextColor), 0, 0, kFontHeight);
@@ -348,6 +339,24 @@ void UIEditCtrl::DrawText() {
     TextOut(x, m_textTop, shown.c_str(), 0, 0, kFontHeight, m_textColor, 0);
   }
   LayoutLinkButtons();
+}
+
+bool UIEditCtrl::MarkSelection(const std::string& shown, int x, int& caretX, bool& evenPhase) {
+  CLanguage& language = Language();
+  int xs = 0, xe = 0;
+  SelectionSpan(shown, xs, xe);
+  evenPhase = EvenBlinkPhase(kBlinkMs);
+  SetTextInputRect(xs + x, xe + x);
+  caretX = xs;
+  if (language.GetCaret() != language.GetAnchor()) {
+    FillSelection(xs + x, xe - xs);
+    return false;
+  }
+  if (language.GetComposition().empty()) return true;
+  PlaceImeWindow(kWindowIdCandidate, xs);
+  PlaceImeWindow(kWindowIdKeyStroke, xe);
+  if (evenPhase) FillSelection(xs + x, std::max(xe - xs, 2));
+  return false;
 }
 
 std::string UIEditCtrl::GetShownText() {

@@ -105,6 +105,10 @@ class UIEditCtrl : public UIWindow, public UIEditTextAccess {
   // Where the selection (the composition with it) starts and ends in the shown text, in pixels from
   // the text's left edge; a masked text has no font prefix in front.
   void SelectionSpan(const std::string& shown, int& xs, int& xe);
+  // The focused field's marks for the shown text at x: the input rectangle over the span, then the
+  // selection filled, or the composition's input-method windows placed and (on the even blink) its
+  // span filled. True when neither shows, the caret's turn: caretX its offset, evenPhase its blink.
+  bool MarkSelection(const std::string& shown, int x, int& caretX, bool& evenPhase);
   // The width of n bytes of text at the measuring weight (the custom variant's bold while it syncs).
   int MeasuredWidth(const char* text, int n);
   // A label's name found at [at, after) with one bracket gone and the caret where that bracket was

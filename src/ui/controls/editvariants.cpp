@@ -103,21 +103,11 @@ void UIEditCtrl_Custom::DrawText() {
   const std::string shown = GetShownText();
   const int x = AlignedX(shown);
   if (focused) {
-    CLanguage& language = Language();
     // The selection is measured in the normal weight.
-    int xs = 0, xe = 0;
-    SelectionSpan(shown, xs, xe);
-    const bool evenPhase = EvenBlinkPhase(kBlinkMs);
-    SetTextInputRect(xs + x, xe + x);
-    if (language.GetCaret() != language.GetAnchor()) {
-      FillSelection(xs + x, xe - xs);
-    } else if (!language.GetComposition().empty()) {
-      PlaceImeWindow(kWindowIdCandidate, xs);
-      PlaceImeWindow(kWindowIdKeyStroke, xe);
-      if (evenPhase) FillSelection(xs + x, std::max(xe - xs, 2));
-    } else if (evenPhase && CaretAllowed()) {
-      TextOut(xs + x - 2, y, "|", 0, 0, kFontHeight, m_textColor, 0);
-    }
+    int caretX = 0;
+    bool evenPhase = false;
+    if (MarkSelection(shown, x, caretX, evenPhase) && evenPhase && CaretAllowed())
+      TextOut(caretX + x - 2, y, "|", 0, 0, kFontHeight, m_textColor, 0);
   }
   DrawCustomText(x, y, shown.c_str());
   if (m_pinned && m_parent) m_parent->Invalidate();

@@ -74,20 +74,35 @@ std::string MakeLinkLabel(UIWindow& control, const std::string& name) {
   return "<" + control.FitPlainTextToWidth(name, control.GetWidth() / 2) + ">";
 }
 
-std::string ReplaceItemLinks(UIWindow& control, const std::string& text) {
+namespace {
+
+// The text with each link read once and shown as its label; onLabel(shown, label, name, item) is
+// told of each label where it starts, after what is shown so far.
+template <class OnLabel>
+std::string LabelItemLinks(UIWindow& control, const std::string& text, OnLabel onLabel) {
   if (text.find(kItemLinkOpen) == std::string::npos) return text;
-  std::string result;
+  std::string shown;
   size_t position = 0;
   ItemLinkSpan span;
   CItemRecord item;
   while (ExtractItemLink(text, position, span, &item)) {
-    result.append(text, position, span.open - position);
-    result += MakeLinkLabel(control, item.GetDisplayName());
+    shown.append(text, position, span.open - position);
+    const std::string name = item.GetDisplayName();
+    const std::string label = MakeLinkLabel(control, name);
+    onLabel(shown, label, name, item);
+    shown += label;
     position = span.end;
   }
   // What follows the last link, an unclosed or unreadable one included, is kept whole.
-  result.append(text, position, std::string::npos);
-  return result;
+  shown.append(text, position, std::string::npos);
+  return shown;
+}
+
+}  // namespace
+
+std::string ReplaceItemLinks(UIWindow& control, const std::string& text) {
+  return LabelItemLinks(control, text,
+                        [](const std::string&, const std::string&, const std::string&, const CItemRecord&) {});
 }
 
 std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std::string& remaining,
@@ -126,24 +141,13 @@ std::string MakeLineItemButtons(UIWindow& control, const std::string& line, std:
 
 std::string MakeWholeLineItemButtons(UIWindow& control, const std::string& text, const LinkLabelOptions& options,
                                      std::vector<UITextButton*>& lineButtons) {
-  if (text.find(kItemLinkOpen) == std::string::npos) return text;
-  // One walk does both: each link is read once, its label shown and its button made where the
-  // label starts in what is shown so far.
-  std::string shown;
-  size_t position = 0;
-  ItemLinkSpan span;
-  CItemRecord item;
-  while (ExtractItemLink(text, position, span, &item)) {
-    shown.append(text, position, span.open - position);
-    const std::string name = item.GetDisplayName();
-    const std::string label = MakeLinkLabel(control, name);
-    const int x = Width(control, shown, shown.size()) - (options.list ? options.horzOffset : 0);
-    lineButtons.push_back(MakeItemLabelButton(control, label, name, item, options, x));
-    shown += label;
-    position = span.end;
-  }
-  shown.append(text, position, std::string::npos);
-  return shown;
+  // One walk does both: each label is shown and its button made where the label starts.
+  return LabelItemLinks(
+      control, text,
+      [&](const std::string& shown, const std::string& label, const std::string& name, const CItemRecord& item) {
+        const int x = Width(control, shown, shown.size()) - (options.list ? options.horzOffset : 0);
+        lineButtons.push_back(MakeItemLabelButton(control, label, name, item, options, x));
+      });
 }
 
 std::string MakeRowNaviButtons(UIWindow& control, const std::string& line, std::string& remaining,

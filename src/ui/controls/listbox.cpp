@@ -102,15 +102,7 @@ int UIListBoxBase::ScrollRows(int message, int amount) {
   if (message == kWndMsgScrollDown) top = old + visible - 1;
   top = std::max(top, 0);
   const int limit = std::max(GetRowCount() + m_extraRows - visible, 0);
-  top = std::min(top, limit);
-  m_vertScrollPos = top;
-  if (m_vertBar) {
-    m_vertBar->SetPos(top);
-    m_vertBar->Invalidate();
-  }
-  Invalidate();
-  InvalidateAfterScroll();
-  return top - old;
+  return ScrollTo(m_vertScrollPos, m_vertBar, std::min(top, limit));
 }
 
 int UIListBoxBase::ScrollPixels(int message, int amount) {
@@ -122,14 +114,19 @@ int UIListBoxBase::ScrollPixels(int message, int amount) {
   // The limit may be negative (a content narrower than the box); the offset follows it then.
   const int limit = m_maxRowWidth + 16 * m_vertScrollEnabled - m_w;
   if (offset > limit) offset = limit;
-  m_horzScrollPos = offset;
-  if (m_horzBar) {
-    m_horzBar->SetPos(offset);
-    m_horzBar->Invalidate();
+  return ScrollTo(m_horzScrollPos, m_horzBar, offset);
+}
+
+int UIListBoxBase::ScrollTo(int& position, UIScrollBar* bar, int to) {
+  const int old = position;
+  position = to;
+  if (bar) {
+    bar->SetPos(to);
+    bar->Invalidate();
   }
   Invalidate();
   InvalidateAfterScroll();
-  return offset - old;
+  return to - old;
 }
 
 void UIListBoxBase::MoveSelection(int message, int row) {
@@ -172,12 +169,14 @@ int64_t UIListBoxBase::HandleMessage(UIWindow* sender, int message, intptr_t a1,
   return UIWindow::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 
-void UIListBoxBase::ClearBackground() {
+void UIListBoxBase::ClearBackground() { ClearTo(m_backRed | (m_backGreen << 8) | (m_backBlue << 16)); }
+
+void UIListBoxBase::ClearTo(uint32_t colour) {
   if (m_transparent) {
     ClearDC(kColorKey);
     if (m_parent) m_parent->Invalidate();
   } else {
-    ClearDC(m_backRed | (m_backGreen << 8) | (m_backBlue << 16));
+    ClearDC(colour);
   }
 }
 

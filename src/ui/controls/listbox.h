@@ -80,12 +80,16 @@ class UIListBoxBase : public UIWindow {
   // The scroll messages; each answers the amount really moved.
   int ScrollRows(int message, int amount);
   int ScrollPixels(int message, int amount);
+  // Sets the scroll position (and the bar's, with one) and repaints; answers how far it moved.
+  int ScrollTo(int& position, UIScrollBar* bar, int to);
   void MoveSelection(int message, int row);
   // The row background and the colour-coded text of one drawn row at a slot; the colour carries on.
   void DrawRow(int slot, int row, const std::string& text, uint32_t& colour, bool centred, bool filled,
                uint32_t fillColour);
   // The background every list clears to first.
   void ClearBackground();
+  // The colour key (and the parent repainted) when transparent, else the colour.
+  void ClearTo(uint32_t colour);
   // The rows drawn now: from the top row up to (not including) this one.
   int LastDrawnRow() const;
 

@@ -64,6 +64,15 @@ void UIScrollBar::SetRange(int range, int page, int total) {
   if (m_pos > m_range) m_pos = m_range;
 }
 
+int UIScrollBar::FitToContent(int position, int page, int total) {
+  const int hidden = std::max(0, total - page);
+  SetRange(hidden, page, total);
+  if (hidden == 0) return 0;
+  position = std::clamp(position, 0, hidden);
+  SetPos(position);
+  return position;
+}
+
 int UIScrollBar::GetThumbOffset() {
   // Owners ask only while there is something to scroll; a range of 0 has the thumb at the start.
   if (m_range == 0) return 0;

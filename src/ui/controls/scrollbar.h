@@ -58,6 +58,10 @@ class UIScrollBar : public UIWindow {
   void SetRange(int range, int page, int total);
   // Stored as given.
   void SetPos(int position) { m_pos = position; }
+  // Fits the bar to a content of total rows (or pixels) of which page show at once: the range is
+  // what is left out (0 when all shows) and the position, kept within it, is set. Gives the position
+  // back (0 when all shows).
+  int FitToContent(int position, int page, int total);
 
   int GetThumbOffset();
   int GetFreeTrack() { return GetTrackLength() - GetThumbLength(); }

@@ -60,14 +60,7 @@ void UITextViewer::ResetContent() {
   Invalidate();
 }
 
-void UITextViewer::FillBackground() {
-  if (m_transparent) {
-    ClearDC(kColorKey);
-    if (m_parent) m_parent->Invalidate();
-  } else {
-    ClearDC(m_backColor);
-  }
-}
+void UITextViewer::FillBackground() { ClearTo(m_backColor); }
 
 std::string UITextViewer::UnescapeLineBreaks(const std::string& text) {
   std::string out;

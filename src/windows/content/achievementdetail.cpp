@@ -41,15 +41,7 @@ constexpr int kAchRewardPitch = 70;
 constexpr uint32_t kAchDetailTitle = 0xA55239;
 constexpr uint32_t kAchDescriptionColour = 0xC9977D;
 constexpr uint32_t kAchDescriptionBack = 0xFFFFFF;
-constexpr uint32_t kAchGaugeFill = 0xC78A71;
-constexpr uint32_t kAchGaugeInner = 0xFFFFFF;
-constexpr uint32_t kAchGaugeFrame = 0xFFFFFF;
-constexpr uint32_t kAchGaugeInnerFrame = 0xDAA896;
 constexpr int32_t kAchKindCounted = 1;
-
-void DrawAchDetailPicture(UIWindow& w, int x, int y, const std::string& name, bool colourKey) {
-  if (CBitmapRes* bitmap = AchievementBitmap(name)) w.DrawBitmap(x, y, bitmap, colourKey);
-}
 
 std::string BuffRewardText(int32_t buffId) {
   const char* text = nullptr;
@@ -163,7 +155,7 @@ void UIAchViewWnd::OnCreate(int, int) {
     m_conditions[static_cast<size_t>(k)] = viewer;
     auto* gauge = new UICustomGageBar();
     gauge->Setup(254, 10, 0, 100);
-    gauge->SetColours(kAchGaugeFill, kAchGaugeInner, kAchGaugeFrame, kAchGaugeInnerFrame);
+    gauge->SetPageColours();
     gauge->SetShow(0);
     AddChild(gauge);
     m_gauges[static_cast<size_t>(k)] = gauge;
@@ -277,17 +269,17 @@ void UIAchViewWnd::Refresh() {
 
 void UIAchViewWnd::OnDraw() {
   ClearDC(kColorKey);
-  DrawAchDetailPicture(*this, 0, 0, "bg_detail.bmp", false);
+  DrawAchievementPicture(*this, 0, 0, "bg_detail.bmp", false);
   if (!m_record) return;
   const AchievementProgress* progress = ContextAchievements();
   const AchievementState state = progress ? progress->GetAchievementState(m_id) : AchievementState{};
-  if (state.completed == 1) DrawAchDetailPicture(*this, 264, 3, "detail_stamp.bmp", true);
+  if (state.completed == 1) DrawAchievementPicture(*this, 264, 3, "detail_stamp.bmp", true);
   TextOut(15, 14, m_record->name.c_str(), 0, 0, 12, kAchDetailTitle, kAchDetailBold);
   const size_t shown = std::min<size_t>(m_record->resources.size(), kMaxConditions);
   for (size_t i = 0; i < shown; ++i) {
     const int k = static_cast<int>(i);
     const int y = m_record->uiType == kAchKindCounted ? 111 + kAchCountedStep * k : 103 + kAchPlainStep * k;
-    DrawAchDetailPicture(*this, kAchBulletX, y, "detail_bullet.bmp", true);
+    DrawAchievementPicture(*this, kAchBulletX, y, "detail_bullet.bmp", true);
   }
 }
 

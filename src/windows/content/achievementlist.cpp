@@ -27,10 +27,6 @@ AchievementState AchListState(int32_t id) {
   return progress ? progress->GetAchievementState(id) : AchievementState{};
 }
 
-void DrawAchListPicture(UIWindow& w, int x, int y, const std::string& name, bool colourKey) {
-  if (CBitmapRes* bitmap = AchievementBitmap(name)) w.DrawBitmap(x, y, bitmap, colourKey);
-}
-
 }  // namespace
 
 std::vector<int32_t> UIAchListWnd::OrderedIds(const std::map<int32_t, AchievementInfo>& records, int filter) {
@@ -65,17 +61,8 @@ void UIAchListWnd::UpdateScroll() {
   const int total = static_cast<int>(m_ids.size());
   const int excess = total - m_rows;
   m_scrollable = excess > 0;
-  if (!m_scrollable) {
-    m_offset = 0;
-    if (m_bar) m_bar->SetRange(0, m_rows, total);
-  } else {
-    m_offset = std::clamp(m_offset, 0, excess);
-    if (m_bar) {
-      m_bar->SetRange(excess, m_rows, total);
-      m_bar->SetPos(m_offset);
-    }
-  }
-  if (m_bar) m_bar->Invalidate();
+  if (m_bar) m_offset = m_bar->FitToContent(m_offset, m_rows, total);
+  else m_offset = m_scrollable ? std::clamp(m_offset, 0, excess) : 0;
   for (size_t i = 0; i < m_trackButtons.size(); ++i) {
     UIButton* button = m_trackButtons[i];
     button->m_disabled = static_cast<int>(i) + m_offset >= total ? 1 : 0;
@@ -189,20 +176,20 @@ void UIAchListWnd::DrawRow(int row, int32_t id, const AchievementInfo& info) {
   const bool selected = row + m_offset == m_selected;
   const char* back = selected ? (completed ? "list_complete_press.bmp" : "list_press.bmp")
                               : (completed ? "list_complete_out.bmp" : "list_out.bmp");
-  DrawAchListPicture(*this, 0, y0, back, false);
-  if (!info.iconName.empty()) DrawAchListPicture(*this, 8, y0 + 3, "icon_" + info.iconName + ".bmp", true);
+  DrawAchievementPicture(*this, 0, y0, back, false);
+  if (!info.iconName.empty()) DrawAchievementPicture(*this, 8, y0 + 3, "icon_" + info.iconName + ".bmp", true);
   const AchievementProgress* progress = ContextAchievements();
-  if (progress && progress->IsAchievementTracked(id)) DrawAchListPicture(*this, 8, y0 + 3, "list_pin.bmp", true);
+  if (progress && progress->IsAchievementTracked(id)) DrawAchievementPicture(*this, 8, y0 + 3, "list_pin.bmp", true);
   TextOut(53, y0 + 14, info.name.c_str(), 0, 0, 12, kAchListText, kAchListBold);
   char score[16];
   std::snprintf(score, sizeof score, "%3d", info.points);
   TextOutCentered(258, y0 + 14, score, 40, 0, 12, kAchListText, kAchListBold);
   TextOut(10, y0 + 54, info.description.c_str(), 0, 0, 12, kAchListText, 0);
-  if (completed) DrawAchListPicture(*this, 250, y0 + 5, "badge_complete.bmp", true);
+  if (completed) DrawAchievementPicture(*this, 250, y0 + 5, "badge_complete.bmp", true);
   const bool hasReward = info.rewardItemId > 0 || info.rewardTitleId > 0 || info.rewardBuffId > 0;
   if (hasReward && state.rewardTaken == 0) {
-    DrawAchListPicture(*this, 263, y0 + 49, completed ? "list_rewardbox_not_receive.bmp" : "list_rewardbox_default.bmp",
-                       true);
+    DrawAchievementPicture(*this, 263, y0 + 49,
+                           completed ? "list_rewardbox_not_receive.bmp" : "list_rewardbox_default.bmp", true);
   }
   if (!completed) return;
   char date[32];
@@ -213,7 +200,7 @@ void UIAchListWnd::DrawRow(int row, int32_t id, const AchievementInfo& info) {
 
 void UIAchListWnd::OnDraw() {
   ClearDC(kColorKey);
-  DrawAchListPicture(*this, 0, 0, "bg_list.bmp", false);
+  DrawAchievementPicture(*this, 0, 0, "bg_list.bmp", false);
   if (!m_records) return;
   for (int row = 0; row < m_rows; ++row) {
     const int32_t id = IdAt(row + m_offset);

@@ -35,17 +35,13 @@ constexpr uint32_t kAchSummaryRecent = 0x9C6B5A;
 constexpr uint32_t kAchSummaryText = 0xC9977D;
 constexpr uint32_t kAchSummaryCaption = 0x997836;
 constexpr uint32_t kAchSummaryCaptionHover = 0x635AA5;
-constexpr uint32_t kAchSummaryGaugeFill = 0xC78A71;
-constexpr uint32_t kAchSummaryGaugeInner = 0xFFFFFF;
-constexpr uint32_t kAchSummaryGaugeFrame = 0xFFFFFF;
-constexpr uint32_t kAchSummaryGaugeInnerFrame = 0xDAA896;
+constexpr uint32_t kAchPageGaugeFill = 0xC78A71;
+constexpr uint32_t kAchPageGaugeInner = 0xFFFFFF;
+constexpr uint32_t kAchPageGaugeFrame = 0xFFFFFF;
+constexpr uint32_t kAchPageGaugeInnerFrame = 0xDAA896;
 constexpr uint32_t kAchSummaryDateOutline = 0xFFFFFF;
 constexpr int kAchSummaryRecentLeft = 260;
 constexpr int kAchSummaryRecentRight = 576;
-
-void DrawAchievementPicture(UIWindow& w, int x, int y, const std::string& name, bool colourKey) {
-  if (CBitmapRes* bitmap = AchievementBitmap(name)) w.DrawBitmap(x, y, bitmap, colourKey);
-}
 
 std::string AchievementDateText(const AchievementState& state) {
   char date[32];
@@ -75,6 +71,10 @@ void UICustomGageBar::SetColours(uint32_t fill, uint32_t inner, uint32_t outerFr
   m_outerFrame = outerFrame;
   m_innerFrame = innerFrame;
   Invalidate();
+}
+
+void UICustomGageBar::SetPageColours() {
+  SetColours(kAchPageGaugeFill, kAchPageGaugeInner, kAchPageGaugeFrame, kAchPageGaugeInnerFrame);
 }
 
 int UICustomGageBar::FillWidth(int width, int32_t value, int32_t maximum) {
@@ -212,14 +212,7 @@ void UIAchTab::UpdateScroll() {
   const int excess = count - kVisibleSubs;
   m_scrollable = excess > 0;
   if (!m_bar) return;
-  if (!m_scrollable) {
-    m_offset = 0;
-    m_bar->SetRange(0, kVisibleSubs, count);
-  } else {
-    m_bar->SetRange(excess, kVisibleSubs, count);
-    m_offset = std::clamp(m_offset, 0, excess);
-    m_bar->SetPos(m_offset);
-  }
+  m_offset = m_bar->FitToContent(m_offset, kVisibleSubs, count);
   m_bar->Move(0, (m_selMain + 1) * m_mainHeight);
   m_bar->Invalidate();
 }
@@ -312,7 +305,7 @@ void UIAchSummaryWnd::OnCreate(int, int) {
       gauge->Setup(254, 10, 0, 100);
       gauge->Move(i % 2 == 1 ? 43 : 347, (i - 1) / 2 * 50 + 123);
     }
-    gauge->SetColours(kAchSummaryGaugeFill, kAchSummaryGaugeInner, kAchSummaryGaugeFrame, kAchSummaryGaugeInnerFrame);
+    gauge->SetPageColours();
     AddChild(gauge);
     m_gauges[static_cast<size_t>(i)] = gauge;
   }

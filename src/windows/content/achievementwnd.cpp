@@ -72,6 +72,10 @@ std::string AchievementArt(const std::string& name) { return std::string(kUIFold
 
 CBitmapRes* AchievementBitmap(const std::string& name) { return LoadUIBitmapIfPresent(AchievementArt(name)); }
 
+void DrawAchievementPicture(UIWindow& w, int x, int y, const std::string& name, bool colourKey) {
+  if (CBitmapRes* bitmap = AchievementBitmap(name)) w.DrawBitmap(x, y, bitmap, colourKey);
+}
+
 std::pair<int32_t, int32_t> AchievementPageCounts(int main, int sub) {
   const CAchievementMgr* table = InstanceCAchievementMgr();
   if (!table) return {0, 0};
@@ -161,11 +165,8 @@ void UIAchievementWnd::Refresh() {
 
 int64_t UIAchievementWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                         intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   switch (message) {
-    case kWndMsgCommand:
-      if (a1 != kCloseButtonId) break;
-      wndparts::CloseWindowOf(kWindowId);
-      return 0;
     case kWndMsgTabChosen:
       if (a1 == -1 && a2 == -1) ShowPage(m_main, m_sub);
       else ShowPage(static_cast<int>(a1), static_cast<int>(a2));

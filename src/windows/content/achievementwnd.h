@@ -25,6 +25,8 @@ class UITextButton;
 // The folder of the achievement pictures, and one picture of it (null when missing).
 std::string AchievementArt(const std::string& name);
 CBitmapRes* AchievementBitmap(const std::string& name);
+// Draws the achievement picture into the window at x, y; nothing when it is missing.
+void DrawAchievementPicture(UIWindow& w, int x, int y, const std::string& name, bool colourKey);
 
 // A progress gauge: outer and inner frame, background and the filled share; its label and values
 // show in a balloon while the pointer rests on it.
@@ -41,6 +43,8 @@ class UICustomGageBar : public UIWindow {
   void Setup(int width, int height, int32_t value, int32_t maximum);
   void SetValues(int32_t value, int32_t maximum);
   void SetColours(uint32_t fill, uint32_t inner, uint32_t outerFrame, uint32_t innerFrame);
+  // The look of the page gauges (the overview's and the detail's conditions).
+  void SetPageColours();
   void OnDraw() override;
   void OnMouseHover(int x, int y) override;
 

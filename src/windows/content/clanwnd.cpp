@@ -146,11 +146,8 @@ void UIClanInfoManageWnd::LoadEmblem() {
 
 int64_t UIClanInfoManageWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   switch (message) {
-    case kWndMsgCommand:
-      if (a1 != kCloseButtonId) break;
-      wndparts::CloseWindowOf(kWindowId);
-      return 0;
     case kWndMsgRefresh:
       LoadEmblem();
       InvalidateTree();

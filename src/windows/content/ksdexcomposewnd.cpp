@@ -186,11 +186,10 @@ void UIKsdexComposeWnd::Notice(int message, uint32_t colour) const { ksdexpictur
 
 int64_t UIKsdexComposeWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowId)) return 0;
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdClose) {
-        wndparts::CloseWindowOf(kWindowId);
-      } else if (a1 == kCmdNameCheck) {
+      if (a1 == kCmdNameCheck) {
         NameCheck();
       } else if (a1 == kCmdSend) {
         Send();

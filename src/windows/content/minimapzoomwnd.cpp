@@ -46,19 +46,6 @@ std::string StripMapName() {
   return player ? player->m_currentMapName : std::string();
 }
 
-UIBitmapButton* MakeStripButton(UIWindow& parent, int32_t id, const std::string& normal, const std::string& over,
-                                const std::string& pressed, const char* tip) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(over.c_str(), UIButton::kStateHover);
-  button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->SetId(id);
-  button->SetToolTip(tip ? tip : "");
-  parent.AddChild(button);
-  return button;
-}
-
 void ToggleStripWindow(UIWindows& mgr, int id) {
   if (mgr.FindWindowById(id)) mgr.CloseWindowById(id);
   else mgr.CreateWindowById(id);
@@ -91,10 +78,9 @@ void UIMinimapZoomWnd::OnCreate(int width, int) {
   m_controls.clear();
   for (const StripButton& b : kStripButtons) {
     const std::string base = std::string(kUIFolder) + "minimap\\i_" + b.word;
-    UIBitmapButton* button =
-        MakeStripButton(*this, b.command, base + "_1.bmp", base + "_2.bmp", base + "_3.bmp", GetMsgString(b.tip));
-    button->Move(b.fromRight == 0 ? 1 : width - b.fromRight, kButtonRow);
-    m_controls.push_back(button);
+    m_controls.push_back(wndparts::AddTipButton(this, b.command, b.fromRight == 0 ? 1 : width - b.fromRight, kButtonRow,
+                                                base + "_1.bmp", base + "_2.bmp", base + "_3.bmp",
+                                                GetMsgString(b.tip)));
   }
   HandleMessage(this, kWndMsgCommand, kCmdShowButtons, 0, 0, 0);
   AddMarkers();
@@ -109,9 +95,8 @@ void UIMinimapZoomWnd::AddMarkers() {
   for (int32_t index = 0;; ++index) {
     const TownInfo entry = towns->GetTownInfo(map, index);
     if (entry.iconPath.empty()) break;
-    UIBitmapButton* marker =
-        MakeStripButton(*this, kMarkerBase + index, entry.iconPath, entry.iconPath, entry.iconPath, entry.name.c_str());
-    marker->Move(0, 0);
+    UIBitmapButton* marker = wndparts::AddTipButton(this, kMarkerBase + index, 0, 0, entry.iconPath, entry.iconPath,
+                                                    entry.iconPath, entry.name.c_str());
     marker->SetActive(false);
     m_markers[index] = marker;
   }

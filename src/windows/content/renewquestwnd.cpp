@@ -207,16 +207,7 @@ void UIRenewQuestWnd::UpdateScroll() {
   const int count = static_cast<int>(list.size());
   if (count > 0 && m_scroll) {
     m_scrollEnabled = count >= kRows + 1;
-    if (!m_scrollEnabled) {
-      m_firstRow = 0;
-      m_scroll->SetRange(0, kRows, count);
-    } else {
-      const int maximum = count - kRows;
-      m_scroll->SetRange(maximum, kRows, count);
-      m_firstRow = std::clamp(m_firstRow, 0, maximum);
-      m_scroll->SetPos(m_firstRow);
-    }
-    m_scroll->Invalidate();
+    m_firstRow = m_scroll->FitToContent(m_firstRow, kRows, count);
   } else if (count == 0) {
     m_scrollEnabled = false;
     m_firstRow = 0;

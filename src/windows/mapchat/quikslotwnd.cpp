@@ -26,6 +26,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 #include "windows/mapchat/shortcutslotrules.h"
 #include "windows/mapchat/shortcutwnd.h"
 
@@ -108,13 +109,7 @@ void UIQuikSlotWnd::ResetLayout(UIRectInfo& record, int screenWidth) {
   record.height = kDefaultHeight;
 }
 
-void UIQuikSlotWnd::SaveLayout() {
-  if (!m_layout) return;
-  m_layout->x = m_x;
-  m_layout->y = m_y;
-  m_layout->width = m_w;
-  m_layout->height = m_h;
-}
+void UIQuikSlotWnd::SaveLayout() { SaveWindowRect(m_layout, *this); }
 
 void UIQuikSlotWnd::OnCreate(int, int) {}
 

@@ -297,14 +297,11 @@ void UIJobListWnd::TakeSavedRect(UIRectInfo* record) {
 void UIJobListWnd::SaveLayout() { KeepBookingRect(*this, m_savedRect); }
 
 int64_t UIJobListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   switch (message) {
     case kWndMsgCommand:
       if (a1 == kBtnOk) {
         SendUpdate();
-        return 0;
-      }
-      if (a1 == kCloseButtonId) {
-        wndparts::CloseWindowOf(kWindowId);
         return 0;
       }
       break;

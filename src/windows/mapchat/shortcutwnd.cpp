@@ -17,6 +17,7 @@
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
+#include "ui/windowrectrecord.h"
 
 REGISTER_WINDOW(UIShortCutWnd::kWindowId, UIShortCutWnd);
 WINDOW_SHOWS_VALUES(UIShortCutWnd::kWindowId, ShortCut, ShownValueBit(ShownValue::kItemCounts));
@@ -83,13 +84,7 @@ void UIShortCutWnd::Move(int x, int y) {
   mgr->RememberWindowRect(this);
 }
 
-void UIShortCutWnd::SaveLayout() {
-  if (!m_layout) return;
-  m_layout->x = m_x;
-  m_layout->y = m_y;
-  m_layout->width = m_w;
-  m_layout->height = m_h;
-}
+void UIShortCutWnd::SaveLayout() { SaveWindowRect(m_layout, *this); }
 
 void UIShortCutWnd::SetShow(int visible) {
   UIWindow::SetShow(visible);

@@ -51,7 +51,6 @@ constexpr int kSubChatFontHeight = 12;
 constexpr uint32_t kSubChatWhite = 0x00FFFFFF;
 constexpr uint32_t kSubChatGrey = 0x008E8E8E;
 constexpr uint32_t kSubChatBlack = 0x00000000;
-constexpr uint32_t kSubChatGripColor = 0xFFFF00FF;
 constexpr int kSubChatOptionsWindowId = UIBattleMsgOptionWnd::kWindowId;
 // Modes of the options window's message 6 (176, key, 0, mode): show this window's kinds, or the
 // window went.
@@ -109,13 +108,8 @@ void UISubChatHisWnd::OnCreate(int width, int height) {
                   std::max(UIChatHisBox::kRowHeight, height - kBottomMargin - kTitleHeight - kSubChatHistoryHeightLess),
                   1);
   AddChild(m_history);
-  m_grip = new UIResizer();
-  m_grip->Create(kSubChatGripSize, kSubChatGripSize);
-  m_grip->SetEdge(UIResizer::kEdgeBottomRight);
-  m_grip->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_grip->SetColors(kSubChatGripColor, kSubChatGripColor);
-  m_grip->Move(width - kSubChatGripInset, height - kSubChatGripInset);
-  AddChild(m_grip);
+  m_grip = wndparts::AddResizeGrip(this, kSubChatGripSize, UIResizer::kEdgeBottomRight, width - kSubChatGripInset,
+                                   height - kSubChatGripInset);
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   m_backPanel = {gx, gy + kTitleHeight, width, height - kTitleHeight, 0, kPanelColor};

@@ -146,16 +146,19 @@ std::string CEntryQueueMgr::RequestName() const {
   return m_currentEntry ? FieldText(m_currentEntry->name) : m_queueName;
 }
 
+std::string CEntryQueueMgr::NameToSend(const char* purpose) const {
+  std::string name = RequestName();
+  if (name.empty()) plat::LogInfo("entry queue: no entry to %s", purpose);
+  return name;
+}
+
 bool CEntryQueueMgr::SendApply(uint16_t kind, std::string_view name) const {
   return EntryRequest(kPacketEntryApply).Put16(kind).PutName(name).Send();
 }
 
 bool CEntryQueueMgr::SendCancel() const {
-  const std::string name = RequestName();
-  if (name.empty()) {
-    plat::LogInfo("entry queue: no entry to cancel");
-    return false;
-  }
+  const std::string name = NameToSend("cancel");
+  if (name.empty()) return false;
   return EntryRequest(kPacketEntryCancel).PutName(name).Send();
 }
 
@@ -165,20 +168,14 @@ bool CEntryQueueMgr::SendNameFlag(std::string_view name, uint8_t flag) const {
 
 bool CEntryQueueMgr::SendReply(uint8_t answer) {
   if (answer == kReplyDecline) m_inQueue = 0;
-  const std::string name = RequestName();
-  if (name.empty()) {
-    plat::LogInfo("entry queue: no entry to answer");
-    return false;
-  }
+  const std::string name = NameToSend("answer");
+  if (name.empty()) return false;
   return EntryRequest(kPacketEntryReply).Put8(answer).PutName(name).PutName(m_secondName).Send();
 }
 
 bool CEntryQueueMgr::SendOpen() const {
-  const std::string name = RequestName();
-  if (name.empty()) {
-    plat::LogInfo("entry queue: no entry to show");
-    return false;
-  }
+  const std::string name = NameToSend("show");
+  if (name.empty()) return false;
   return EntryRequest(kPacketEntryOpen).PutName(name).Send();
 }
 

@@ -102,6 +102,8 @@ class CEntryQueueMgr : public CSingleton<CEntryQueueMgr> {
   static std::string FieldText(std::string_view name);
   // The name the cancel, reply and re-open requests carry; empty when there is none.
   std::string RequestName() const;
+  // RequestName for a request about the entry; empty, noted in the log, without one.
+  std::string NameToSend(const char* purpose) const;
   // "[" + the current entry's display name + "]" + the message's text, in the colour.
   void EntryChatLine(int messageId, uint32_t colour) const;
   void TraceState(const char* state) const;

@@ -183,11 +183,10 @@ void UIGuild_Storage_Log::ChooseTab(int32_t tab) {
 
 int64_t UIGuild_Storage_Log::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                            intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowId)) return 0;
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdClose) {
-        wndparts::CloseWindowOf(kWindowId);
-      } else if (a1 == kCmdNextPage) {
+      if (a1 == kCmdNextPage) {
         NextPage();
       } else if (a1 == kCmdPreviousPage) {
         PreviousPage();

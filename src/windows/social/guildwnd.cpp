@@ -154,10 +154,7 @@ void UIGuildWnd::SwitchToTab(int tab) {
 
 void UIGuildWnd::SaveLayout() {
   if (!m_record) return;
-  m_record->x = m_x;
-  m_record->y = m_y;
-  m_record->width = m_w;
-  m_record->height = m_h;
+  SaveWindowRect(m_record, *this);
   m_record->curTab = GetTabIndex();
 }
 

@@ -207,23 +207,15 @@ void UIMessengerGroupWnd::OnCreate(int width, int height) {
     m_buttons[static_cast<size_t>(i)] = button;
   }
   UpdateCommandTips();
-  m_resizer = new UIResizer();
-  m_resizer->Create(kMessengerGripSide, kMessengerGripSide);
-  m_resizer->SetEdge(UIResizer::kEdgeBottomRight);
-  m_resizer->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_resizer->SetColors(kColorKey, kColorKey);
-  m_resizer->Move(width - kMessengerGripInset, height - kMessengerGripInset);
-  AddChild(m_resizer);
+  m_resizer = wndparts::AddResizeGrip(this, kMessengerGripSide, UIResizer::kEdgeBottomRight,
+                                      width - kMessengerGripInset, height - kMessengerGripInset);
   PlacePartyButtons();
   Refresh();
 }
 
 void UIMessengerGroupWnd::SaveLayout() {
   if (!m_savedRect) return;
-  m_savedRect->x = m_x;
-  m_savedRect->y = m_y;
-  m_savedRect->width = m_w;
-  m_savedRect->height = m_h;
+  SaveWindowRect(m_savedRect, *this);
   m_savedRect->radio = m_mode;
   m_savedRect->sizeMode = m_sizeMode;
 }
@@ -329,15 +321,7 @@ void UIMessengerGroupWnd::UpdateScrollRange() {
   const int maximum = std::max(0, total - m_visibleRows);
   m_scrollActive = maximum != 0;
   if (m_scroll) {
-    if (m_scrollActive) {
-      m_scroll->SetRange(maximum, m_visibleRows, total);
-      m_firstRow = std::clamp(m_firstRow, 0, total - m_visibleRows);
-      m_scroll->SetPos(m_firstRow);
-    } else {
-      m_firstRow = 0;
-      m_scroll->SetRange(0, m_visibleRows, total);
-    }
-    m_scroll->Invalidate();
+    m_firstRow = m_scroll->FitToContent(m_firstRow, m_visibleRows, total);
   } else if (!m_scrollActive) {
     m_firstRow = 0;
   }
@@ -453,30 +437,21 @@ void UIMessengerGroupWnd::OnSetUp(UIRectInfo* record) {
   Move(record->x, record->y);
 }
 
-void UIMessengerGroupWnd::KeepSideWindowBeside(bool afterResize) {
+UIWindow* UIMessengerGroupWnd::SideWindow(bool orInvitation) const {
   UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!windows) return;
-  UIWindow* side = nullptr;
-  if (m_mode == kModeParty) {
-    side = windows->FindWindowById(kWindowIdPartySetting);
-    if (!side && !afterResize) side = windows->FindWindowById(kWindowIdPartyInvitationTo);
-  } else {
-    side = windows->FindWindowById(kWindowIdFriendOption);
-  }
-  if (side) side->Move(m_x + m_w + kSideGap, m_y);
+  if (!windows) return nullptr;
+  if (m_mode != kModeParty) return windows->FindWindowById(kWindowIdFriendOption);
+  UIWindow* side = windows->FindWindowById(kWindowIdPartySetting);
+  if (!side && orInvitation) side = windows->FindWindowById(kWindowIdPartyInvitationTo);
+  return side;
+}
+
+void UIMessengerGroupWnd::KeepSideWindowBeside(bool afterResize) {
+  if (UIWindow* side = SideWindow(!afterResize)) side->Move(m_x + m_w + kSideGap, m_y);
 }
 
 void UIMessengerGroupWnd::FadeSideWindow(uint32_t alpha) {
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!windows) return;
-  UIWindow* side = nullptr;
-  if (m_mode == kModeParty) {
-    side = windows->FindWindowById(kWindowIdPartySetting);
-    if (!side) side = windows->FindWindowById(kWindowIdPartyInvitationTo);
-  } else {
-    side = windows->FindWindowById(kWindowIdFriendOption);
-  }
-  if (side) side->FadeTo(alpha);
+  if (UIWindow* side = SideWindow(true)) side->FadeTo(alpha);
 }
 
 int64_t UIMessengerGroupWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

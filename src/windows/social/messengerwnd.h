@@ -120,6 +120,9 @@ class UIMessengerGroupWnd : public UIFrameWnd {
   void ScrollTo(int firstRow);
   void SetHitPoints(int index, uint32_t accountId, int32_t hp, int32_t maxHp);
   int64_t OnHitPoints(uint32_t accountId, int32_t hp, int32_t maxHp);
+  // The open window beside the list: the friend options, or the party settings (else, asked for,
+  // the party invitation).
+  UIWindow* SideWindow(bool orInvitation) const;
   void KeepSideWindowBeside(bool afterResize);
   void FadeSideWindow(uint32_t alpha);
   // A press on a party row lifts a copy of it, unless the member has a card already.

@@ -31,8 +31,6 @@ constexpr int kMessengerBoxHeight = 120;
 constexpr int kMessengerBoxOk = 0;
 constexpr int kMessengerBoxYesNo = 2;
 constexpr int kMessengerBoxCancel = 4;
-constexpr int kMessengerMsgFriend = 102;
-constexpr const char* kMessengerGuildMember = "GuildMember";
 constexpr int kMessengerMsgNotSupported = 191;
 constexpr int kMessengerMsgDeleteFriend = 356;
 constexpr int kMessengerMsgLeave = 357;
@@ -207,17 +205,7 @@ void UIMessengerGroupWnd::ToggleFunctionLimit(UIWindow* sender) {
 void UIMessengerGroupWnd::Whisper() {
   const CPartyMemberRecord entry = SelectedEntry();
   if (!entry.m_isValid || IsOwnEntry(entry)) return;
-  UIWindowMgr* windows = InstanceUIWindowMgr();
-  if (!windows) return;
-  const SocialState* social = ContextSocial();
-  const char* subtitle = nullptr;
-  if (social && social->IsFriendName(entry.m_name)) subtitle = GetMsgString(kMessengerMsgFriend);
-  else if (social && social->IsIdInGuildMemberCopy(static_cast<int32_t>(entry.m_charId)))
-    subtitle = kMessengerGuildMember;
-  std::string code;
-  TextRules::FormatIdCode(code, entry.m_charId);
-  windows->OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>(entry.m_name.c_str()),
-                            reinterpret_cast<intptr_t>(subtitle), reinterpret_cast<intptr_t>(code.c_str()), 0);
+  partymenu::OpenWhisper(entry);
 }
 
 void UIMessengerGroupWnd::ToggleSideWindow() {

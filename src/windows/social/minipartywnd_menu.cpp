@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int32_t kCardMenuOwner = 301;
-constexpr int kCardMsgFriend = 102;
-constexpr const char* kCardGuildMember = "GuildMember";
 constexpr int kCardMsgLeave = 357;
 constexpr int kCardMsgExpel = 363;
 constexpr int kCardMsgDelegate = 1533;
@@ -58,16 +56,7 @@ void UIMiniPartyInfoWnd::RunCommand(int32_t command) {
     case kCmdInfo: wndparts::ShowOkBox(GetMsgString(kCardMsgNotSupported)); return;
     case kCmdPartySettings: TogglePartySettings(); return;
     case kCmdWhisper: {
-      if (CardIsOwn(member)) return;
-      const SocialState* social = ContextSocial();
-      const char* subtitle = nullptr;
-      if (social && social->IsFriendName(member.m_name)) subtitle = GetMsgString(kCardMsgFriend);
-      else if (social && social->IsIdInGuildMemberCopy(static_cast<int32_t>(member.m_charId)))
-        subtitle = kCardGuildMember;
-      std::string code;
-      TextRules::FormatIdCode(code, member.m_charId);
-      windows->OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>(member.m_name.c_str()),
-                                reinterpret_cast<intptr_t>(subtitle), reinterpret_cast<intptr_t>(code.c_str()), 0);
+      if (!CardIsOwn(member)) partymenu::OpenWhisper(member);
       return;
     }
     case kCmdExpel:

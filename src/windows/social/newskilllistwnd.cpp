@@ -58,14 +58,7 @@ std::string SkillTreeBasic(const char* name) { return std::string(kUIFolder) + "
 
 UIBitmapButton* AddSkillTreeButton(UIWindow* parent, int32_t id, const std::string& normal, const std::string& hover,
                                    const std::string& pressed) {
-  auto* button = new UIBitmapButton();
-  button->SetBitmapName(normal.c_str(), UIButton::kStateNormal);
-  button->SetBitmapName(hover.c_str(), UIButton::kStateHover);
-  button->SetBitmapName(pressed.c_str(), UIButton::kStatePressed);
-  button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
-  button->SetId(id);
-  parent->AddChild(button);
-  return button;
+  return wndparts::AddButton(parent, new UIBitmapButton(), id, 0, 0, normal, hover, pressed);
 }
 
 // The tree closes the job-level-up notice when shown, and the skill description before it goes.
@@ -114,13 +107,7 @@ void UINewSkillListWnd::OnCreate(int width, int height) {
   const InterfaceState* ui = ContextInterface();
   m_describe->SetCheckQuiet(ui ? ui->m_bShowSkillDescript : 0);
   AddChild(m_describe);
-  m_resizer = new UIResizer();
-  m_resizer->Create(16, 16);
-  m_resizer->SetEdge(UIResizer::kEdgeBottom);
-  m_resizer->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_resizer->SetColors(kColorKey, kColorKey);
-  m_resizer->Move(width - 15, height - 15);
-  AddChild(m_resizer);
+  m_resizer = wndparts::AddResizeGrip(this, 16, UIResizer::kEdgeBottom, width - 15, height - 15);
   SetUpTabs();
   HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);
 }

@@ -1,10 +1,17 @@
 #include "windows/social/partymembermenu.h"
 
+#include "context/socialstate.h"
+#include "context/textrules.h"
+#include "core/shell/messagenumbers.h"
 #include "data/msgstringtable.h"
+#include "ui/uiwindowmgr.h"
 
 namespace partymenu {
 
 namespace {
+
+constexpr int kMsgFriend = 102;
+constexpr const char* kGuildMember = "GuildMember";
 
 struct CommandCaption {
   int32_t command;
@@ -36,6 +43,19 @@ void AddMemberLines(std::vector<PopupMenuEntry>& menu, bool ownLine, bool leader
   if (!leader) return;
   Add(menu, kExpel);
   Add(menu, kDelegate);
+}
+
+void OpenWhisper(const CPartyMemberRecord& member) {
+  UIWindowMgr* windows = InstanceUIWindowMgr();
+  if (!windows) return;
+  const SocialState* social = ContextSocial();
+  const char* subtitle = nullptr;
+  if (social && social->IsFriendName(member.m_name)) subtitle = GetMsgString(kMsgFriend);
+  else if (social && social->IsIdInGuildMemberCopy(static_cast<int32_t>(member.m_charId))) subtitle = kGuildMember;
+  std::string code;
+  TextRules::FormatIdCode(code, member.m_charId);
+  windows->OnManagerMessage(kMgrMsgOpenWhisper, reinterpret_cast<intptr_t>(member.m_name.c_str()),
+                            reinterpret_cast<intptr_t>(subtitle), reinterpret_cast<intptr_t>(code.c_str()), 0);
 }
 
 }  // namespace partymenu

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/partymemberrecord.h"
 #include "ui/popupmenuentry.h"
 
 namespace partymenu {
@@ -27,5 +28,8 @@ void Add(std::vector<PopupMenuEntry>& menu, int32_t command);
 // A member's own lines: mail, then leave on the player's own line, else whisper and, for the
 // party's leader, expel and delegate.
 void AddMemberLines(std::vector<PopupMenuEntry>& menu, bool ownLine, bool leader);
+// The whisper command: a whisper window to the member, its subtitle naming a friend or a guild
+// member, with the member's id code (nothing without a window manager).
+void OpenWhisper(const CPartyMemberRecord& member);
 
 }  // namespace partymenu

@@ -62,6 +62,23 @@ class EditVariants : public kestest::UiHarness {
     KeyDown(key);
     Frame();
   }
+  // A focused field fills its selection across its height and leaves the same spot its background
+  // once nothing is selected.
+  template <class Edit>
+  void ExpectSelectionMarked(Edit* field) {
+    Focus(field);
+    Type("abcdef");
+    const int bottom = field->GetHeight() - 1;
+    const uint32_t background = field->GetSurface()->GetPixel(field->GetWidth() - 2, bottom) & 0xFFFFFF;
+    CurrentLanguage()->SetSelection(0, 6);
+    field->Invalidate();
+    Frame();
+    EXPECT_NE(field->GetSurface()->GetPixel(6, bottom) & 0xFFFFFF, background);
+    CurrentLanguage()->SetSelection(6, 6);
+    field->Invalidate();
+    Frame();
+    EXPECT_EQ(field->GetSurface()->GetPixel(6, bottom) & 0xFFFFFF, background);
+  }
   int CountOf(int message) const {
     return static_cast<int>(std::count_if(form->received.begin(), form->received.end(),
                                           [&](const EditForm::Message& m) { return m.message == message; }));
@@ -211,6 +228,13 @@ TEST_F(EditVariants, ABitmapFieldTakesItsBitmapsSizeAndDrawsOverIt) {
   Frame();
   EXPECT_EQ(field->GetSurface()->GetPixel(119, 19) & 0xFFFFFF, 0x336699u);  // the bitmap, not the white
   EXPECT_EQ(field->m_textTop, 3);
+}
+
+// The plain field and the custom one mark a selection alike.
+TEST_F(EditVariants, ASelectionIsFilledInThePlainAndTheCustomField) {
+  ExpectSelectionMarked(AddField<UIEditCtrl>(10));
+  CurrentLanguage()->ClearInput();
+  ExpectSelectionMarked(AddField<UIEditCtrl_Custom>(40));
 }
 
 // ---- chat history ----

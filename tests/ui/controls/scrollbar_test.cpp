@@ -56,6 +56,35 @@ TEST(ScrollBar, SetRangeLowersThePositionAndSetPosStoresAsGiven) {
   EXPECT_EQ(bar->GetPos(), 40);
 }
 
+// A bar fitted to a content: position asked for, the page, the total, and the range, position and
+// answer that follow.
+struct FitCase {
+  int asked;
+  int page;
+  int total;
+  int range;
+  int position;
+};
+class ScrollBarFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(ScrollBarFit, RangeIsWhatIsLeftOutAndThePositionStaysWithinIt) {
+  const FitCase c = GetParam();
+  auto bar = VerticalBar(100, 50, 5, 55);
+  bar->SetPos(30);
+  EXPECT_EQ(bar->FitToContent(c.asked, c.page, c.total), c.position);
+  EXPECT_EQ(bar->GetRange(), c.range);
+  EXPECT_EQ(bar->GetPage(), c.page);
+  EXPECT_EQ(bar->GetTotal(), c.total);
+  EXPECT_EQ(bar->GetPos(), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollBarFit,
+                         testing::Values(FitCase{3, 5, 12, 7, 3},    // inside the range: kept
+                                         FitCase{9, 5, 12, 7, 7},    // past the end: the last page
+                                         FitCase{-2, 5, 12, 7, 0},   // before the start: the first row
+                                         FitCase{4, 5, 5, 0, 0},     // all shows: nothing to scroll
+                                         FitCase{4, 10, 3, 0, 0}));  // less than a page: no range below 0
+
 struct PartCase {
   int y;
   int part;

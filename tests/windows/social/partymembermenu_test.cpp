@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "context/clientcontext.h"
 #include "data/msgstringtable.h"
+#include "support/context_fixture.h"
+#include "support/ui_harness.h"
+#include "ui/uiwindowmgr.h"
+#include "windows/character/whisperwnd.h"
 
 namespace {
 
@@ -55,6 +60,43 @@ TEST(PartyMemberMenu, EachLineIsCaptionedFromItsOwnMessage) {
   }
   // The invite line is worded by its owner with the friend's name.
   EXPECT_EQ(partymenu::Caption(partymenu::kInvite), "");
+}
+
+class PartyMemberWhisper : public kestest::UiHarness {
+ protected:
+  static constexpr int kMsgFriend = 102;
+  void SetUp() override {
+    UiHarness::SetUp();
+    SetMsgStringForTest(kMsgFriend, "pal");
+    CPartyMemberRecord pal;
+    pal.m_isValid = 1;
+    pal.m_name = "Bobby";
+    context->m_friendList.push_back(pal);
+  }
+  void TearDown() override {
+    SetMsgStringForTest(kMsgFriend, nullptr);
+    UiHarness::TearDown();
+  }
+  static CPartyMemberRecord Member(const char* name, uint32_t charId) {
+    CPartyMemberRecord member;
+    member.m_isValid = 1;
+    member.m_name = name;
+    member.m_charId = charId;
+    return member;
+  }
+  std::string TitleOf(const std::string& name) {
+    const auto it = Manager().m_whisperWindows.find(name);
+    const auto* window = it == Manager().m_whisperWindows.end() ? nullptr : dynamic_cast<UIWhisperWnd*>(it->second);
+    return window ? window->GetTitle() : "(none)";
+  }
+  kestest::ScopedClientContext context;
+};
+
+TEST_F(PartyMemberWhisper, AFriendsWindowIsSubtitledAsAFriendAndAStrangersIsNot) {
+  partymenu::OpenWhisper(Member("Bobby", 31));
+  partymenu::OpenWhisper(Member("Wanderer", 32));
+  EXPECT_EQ(TitleOf("Bobby"), "Bobby  (pal)  *^_^*");
+  EXPECT_EQ(TitleOf("Wanderer"), "Wanderer");
 }
 
 }  // namespace
