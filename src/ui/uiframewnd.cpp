@@ -39,18 +39,22 @@ void UIFrameWnd::SaveDragOrigin() {
 
 void UIFrameWnd::MoveByDragOffset(int dx, int dy) { UIWindow::Move(m_dragOriginX + dx, m_dragOriginY + dy); }
 
-void UIFrameWnd::OnLButtonDown(int x, int y) {
-  UIWindows* manager = InstanceUIWindows();
-  if (m_id != manager->m_lastTouchedId) {
-    manager->TouchWindowId(m_id);
-    manager->m_lastTouchedId = m_id;
+void UIFrameWnd::StartDrag(UIWindows& manager, int x, int y) {
+  if (m_id != manager.m_lastTouchedId) {
+    manager.TouchWindowId(m_id);
+    manager.m_lastTouchedId = m_id;
   }
-  manager->SetCapture(this);
+  manager.SetCapture(this);
   int gx = 0, gy = 0;
   GetGlobalPos(gx, gy);
   m_pressX = gx + x;
   m_pressY = gy + y;
   SaveDragOrigin();
+}
+
+void UIFrameWnd::OnLButtonDown(int x, int y) {
+  UIWindows* manager = InstanceUIWindows();
+  StartDrag(*manager, x, y);
   FadeTo(kDragAlpha);
   manager->GetSnapMgr().BeginGroupDrag(this);
 }

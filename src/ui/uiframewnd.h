@@ -17,6 +17,7 @@ class CActRes;
 class CItemRecord;
 class CSprRes;
 class UIBitmapButton;
+class UIWindows;
 struct ItemNameRuns;
 
 class UIFrameWnd : public UIWindow {
@@ -116,6 +117,10 @@ class UIFrameWnd : public UIWindow {
   int32_t m_escCommandId = kWindowIdNone;
 
  protected:
+  // Raises the window in the touch order, captures the pointer and keeps the press (x, y in the
+  // window) and the window's place, so a move can drag it from there.
+  void StartDrag(UIWindows& manager, int x, int y);
+
   int32_t m_pressX = 0;  // the pointer's screen position at the press
   int32_t m_pressY = 0;
   int32_t m_dragOriginX = 0;  // where the window was when the drag began

@@ -45,7 +45,6 @@ constexpr int kMsgHoverCount = 183;
 constexpr int kMsgHoverOptions = 2551;
 constexpr const char* kGridLeftEdge = "basic_interface\\itemwin_left.bmp";
 constexpr const char* kGridRightEdge = "basic_interface\\itemwin_right.bmp";
-constexpr const char* kGridGrip = "btn_resize.bmp";
 
 struct TypeGroupRow {
   int32_t type;
@@ -112,15 +111,9 @@ void UIItemBaseWnd::CreateGridChildren(int width, int height, bool withGrip) {
   m_columns = (width - kLeftMargin) / kCell;
   m_rows = (height - kFrameHeight) / kCell;
   m_scrollBar = wndparts::AddVerticalBar(this, width - kBarWidth, kTitleHeight, height - kFrameHeight);
-  if (withGrip) {
-    m_resizer = new UIResizer();
-    m_resizer->Create(kGripSize, kGripSize);
-    m_resizer->SetEdge(UIResizer::kEdgeBottomRight);
-    m_resizer->SetBitmap(std::string(kUIFolder) + kGridGrip);
-    m_resizer->SetColors(UIWindow::kColorKey, UIWindow::kColorKey);
-    m_resizer->Move(width - kBarWidth, height - kBarWidth);
-    AddChild(m_resizer);
-  }
+  if (withGrip)
+    m_resizer =
+        wndparts::AddResizeGrip(this, kGripSize, UIResizer::kEdgeBottomRight, width - kBarWidth, height - kBarWidth);
 }
 
 int UIItemBaseWnd::ShownPositionAtCell(int cell) const {

@@ -391,16 +391,7 @@ void UIMacroReporterWnd::OnLButtonDown(int x, int y) {
   if (m_selectionMode && y > kDragStripHeight) return;
   UIWindows* manager = InstanceUIWindows();
   if (!manager) return;
-  if (m_id != manager->m_lastTouchedId) {
-    manager->TouchWindowId(m_id);
-    manager->m_lastTouchedId = m_id;
-  }
-  manager->SetCapture(this);
-  int gx = 0, gy = 0;
-  GetGlobalPos(gx, gy);
-  m_pressX = gx + x;
-  m_pressY = gy + y;
-  SaveDragOrigin();
+  StartDrag(*manager, x, y);
   manager->GetSnapMgr().BeginGroupDrag(this);
 }
 

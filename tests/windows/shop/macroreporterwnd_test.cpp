@@ -279,4 +279,44 @@ TEST_F(MacroReporter, TheCardClosesByItsCloseButton) {
   EXPECT_EQ(Manager().FindWindowById(kWindowIdMacroUserInfo), nullptr);
 }
 
+struct DragCase {
+  bool selecting;
+  int pressY;  // in the window
+  bool drags;
+};
+
+class MacroReporterDrag : public MacroReporter, public testing::WithParamInterface<DragCase> {};
+
+// A press raises and captures the window, which then follows the pointer without fading; while
+// suspects are picked only the title strip takes the press.
+TEST_P(MacroReporterDrag, APressDragsTheWindowUnlessItPicksBelowTheStrip) {
+  const DragCase& c = GetParam();
+  Reporter* w = OpenReporter();
+  w->Move(300, 200);
+  const int x0 = w->GetX(), y0 = w->GetY();
+  if (c.selecting) w->SelectionBox()->SetCheck(1);
+  const uint32_t alpha = w->m_targetAlpha;
+  Manager().m_lastTouchedId = -1;
+  w->OnLButtonDown(20, c.pressY);
+  w->OnMouseMove(30, c.pressY + 7);
+  if (c.drags) {
+    EXPECT_EQ(Manager().GetCapture(), w);
+    EXPECT_EQ(Manager().m_lastTouchedId, kWindowIdMacroReporter);
+    EXPECT_EQ(w->GetX(), x0 + 10);
+    EXPECT_EQ(w->GetY(), y0 + 7);
+  } else {
+    EXPECT_NE(Manager().GetCapture(), w);
+    EXPECT_EQ(Manager().m_lastTouchedId, -1);
+    EXPECT_EQ(w->GetX(), x0);
+    EXPECT_EQ(w->GetY(), y0);
+  }
+  EXPECT_EQ(w->m_targetAlpha, alpha);
+  w->OnLButtonUp(30, c.pressY + 7);
+  EXPECT_NE(Manager().GetCapture(), w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, MacroReporterDrag,
+                         testing::Values(DragCase{false, 40, true}, DragCase{true, Reporter::kDragStripHeight, true},
+                                         DragCase{true, Reporter::kDragStripHeight + 1, false}));
+
 }  // namespace
