@@ -20,9 +20,6 @@ constexpr int32_t kGroundRingRed = 255, kGroundRingGreen = 255, kGroundRingBlue 
 constexpr float kGroundRingMinAlpha = 0.0f;
 constexpr size_t kGroundRingRecordsPerQuad = 2;
 
-// As the primitive's alpha step divides: 0 for a divisor of 0.
-float GroundRingQuotient(float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); }
-
 // The quads of one ring at that step, counted as the drawing walks them (a step below a degree
 // counts as one), held to the primitive's records.
 size_t GroundRingQuads(float arcAngle) {
@@ -71,16 +68,7 @@ void CGroundRingStore::StepRing(GroundRing& ring, Master& master) const {
   ring.pos = master.anchor + ring.relPos;
   ring.scale = std::min(ring.radius, ring.maxSize);
   // The alpha: fading with the effect once it ends first, then the ring's own fade.
-  if (!ring.fadingWithMaster) {
-    const double left = static_cast<double>(ring.duration) - ring.frame;
-    if (left > master.framesLeft + 1.0) {
-      ring.fadingWithMaster = true;
-      ring.alphaSpeed = -GroundRingQuotient(ring.alpha, master.framesLeft);
-    }
-  }
-  if (ring.frame == ring.fadeOutFrame) {
-    ring.alphaSpeed = -GroundRingQuotient(ring.alpha, static_cast<double>(ring.duration) - ring.frame);
-  }
+  StepRecordFade(ring, master);
   ring.alpha = std::min(kGroundRingMaxAlpha, std::max(kGroundRingMinAlpha, ring.alpha + ring.alphaSpeed));
   ring.argb = GroundRingArgb(ring.alpha);
 }
@@ -113,12 +101,7 @@ size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, P
     place(t + step, in1, out1);
     const PrimPoint corners[4] = {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}, {out1, u1, 0, argb}};
     PrimVertex projected[4];
-    for (int i = 0; i < 4; ++i) {
-      PrimVertex& v = CEffectPrim::InitVertex(projected[i], view, corners[i].at.x, corners[i].at.y, corners[i].at.z);
-      v.diffuse = corners[i].diffuse;
-      v.u = corners[i].u;
-      v.v = corners[i].v;
-    }
+    ProjectPrimCorners(view, corners, projected);
     for (int r = 0; r < 2; ++r) {
       PrimTriangle& record = records[used++];
       record.texture = ring.texture;

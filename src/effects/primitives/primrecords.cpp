@@ -39,12 +39,7 @@ bool FileWorldQuad(CEffectPrim& prim, int32_t& count, const CMatrix& view, const
   PrimTriangle* first = TakePrimRecord(prim, count, texture, destBlend);
   if (!first) return false;
   PrimVertex projected[4];
-  for (int i = 0; i < 4; ++i) {
-    PrimVertex& v = CEffectPrim::InitVertex(projected[i], view, corners[i].at.x, corners[i].at.y, corners[i].at.z);
-    v.diffuse = corners[i].diffuse;
-    v.u = corners[i].u;
-    v.v = corners[i].v;
-  }
+  ProjectPrimCorners(view, corners, projected);
   for (int i = 0; i < 3; ++i) first->vertices[i] = projected[kTriangles[0][i]];
   HandOverPrimRecord(*first, renderFlags);
   PrimTriangle* second = TakePrimRecord(prim, count, texture, destBlend);

@@ -19,6 +19,17 @@ struct PrimPoint {
   uint32_t diffuse = 0;
 };
 
+// The four world corners projected by the view, each with its colour and texture place (here, as
+// the rings' drawing calls it for every quad).
+inline void ProjectPrimCorners(const CMatrix& view, const PrimPoint (&corners)[4], PrimVertex (&projected)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    PrimVertex& v = CEffectPrim::InitVertex(projected[i], view, corners[i].at.x, corners[i].at.y, corners[i].at.z);
+    v.diffuse = corners[i].diffuse;
+    v.u = corners[i].u;
+    v.v = corners[i].v;
+  }
+}
+
 // The next record of the frame filled with the three world points and handed over; false (nothing
 // written) once the primitive's records are all taken.
 // Records are filed with render flags 1 unless a type says otherwise.

@@ -107,6 +107,23 @@ class PrimStoreWalk {
   bool m_walking = false;
 };
 
+// The alpha step of a record as its primitive's: it fades with its effect once the effect would end
+// first, then by its own fade from its fade-out frame on (a divisor of 0 gives no step).
+template <class Record>
+void StepRecordFade(Record& record, const PrimStoreMasters::Master& master) {
+  const auto quotient = [](float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); };
+  if (!record.fadingWithMaster) {
+    const double left = static_cast<double>(record.duration) - record.frame;
+    if (left > master.framesLeft + 1.0) {
+      record.fadingWithMaster = true;
+      record.alphaSpeed = -quotient(record.alpha, master.framesLeft);
+    }
+  }
+  if (record.frame == record.fadeOutFrame) {
+    record.alphaSpeed = -quotient(record.alpha, static_cast<double>(record.duration) - record.frame);
+  }
+}
+
 // One step of a store's records in one pass: each of the first `walked` steps (StepOne(record,
 // master), with a logic tick only) or goes with its effect, and ends in the tick in which its frame
 // passes its duration (frames 0 .. duration); those that stay close up in launch order, those that

@@ -19,9 +19,6 @@ constexpr uint32_t kFlareRenderFlags = 1;
 constexpr uint32_t kScreenSpecular = 0xFF000000u;
 constexpr int32_t kRecordsPerFlare = 2;
 
-// As the primitive's alpha step divides: 0 for a divisor of 0.
-float SafeQuotient(float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); }
-
 // A corner relative to the flare's place turned by its angle3 (clockwise on screen), on the screen.
 CVec3 Turned(const ScreenFlare& flare, float x, float y, float shift) {
   const float c = DegreeCos(flare.angle3), s = DegreeSin(flare.angle3);
@@ -81,16 +78,7 @@ void CScreenFlareStore::StepFlare(ScreenFlare& flare, Master& master) const {
   flare.pos.x += flare.offset.x;
   flare.pos.y += flare.offset.y;
   // The alpha: fading with the effect once it ends first, then the flare's own fade.
-  if (!flare.fadingWithMaster) {
-    const double left = static_cast<double>(flare.duration) - flare.frame;
-    if (left > master.framesLeft + 1.0) {
-      flare.fadingWithMaster = true;
-      flare.alphaSpeed = -SafeQuotient(flare.alpha, master.framesLeft);
-    }
-  }
-  if (flare.frame == flare.fadeOutFrame) {
-    flare.alphaSpeed = -SafeQuotient(flare.alpha, static_cast<double>(flare.duration) - flare.frame);
-  }
+  StepRecordFade(flare, master);
   flare.alpha = std::min(kFlareMaxAlpha, std::max(0.0f, flare.alpha + flare.alphaSpeed));
   flare.argb = PackPrimArgb(ClampToInt32(flare.alpha), flare.red, flare.green, flare.blue);
 }

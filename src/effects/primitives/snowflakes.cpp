@@ -26,9 +26,6 @@ constexpr int32_t kSnowFlakeRed = 255, kSnowFlakeGreen = 255, kSnowFlakeBlue = 2
 constexpr float kSnowFlakeMinAlpha = 0.0f;
 constexpr size_t kSnowFlakeMotionsAPass = 8;
 
-// As the primitive's alpha step divides: 0 for a divisor of 0.
-float FlakeQuotient(float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); }
-
 template <class Res>
 Res* TakeFlakeRes(const char* name) {
   CResourceCache* cache = InstanceCResourceCache();
@@ -103,16 +100,7 @@ void CSnowFlakeStore::StepFlake(SnowFlake& flake, Master& master) const {
   flake.scale += flake.scaleSpeed;
   flake.pos = flake.origin + flake.relPos + flake.offset;
   // The alpha: fading with the effect once it ends first, then the flake's own fade.
-  if (!flake.fadingWithMaster) {
-    const double left = static_cast<double>(flake.duration) - flake.frame;
-    if (left > master.framesLeft + 1.0) {
-      flake.fadingWithMaster = true;
-      flake.alphaSpeed = -FlakeQuotient(flake.alpha, master.framesLeft);
-    }
-  }
-  if (flake.frame == flake.fadeOutFrame) {
-    flake.alphaSpeed = -FlakeQuotient(flake.alpha, static_cast<double>(flake.duration) - flake.frame);
-  }
+  StepRecordFade(flake, master);
   flake.alpha = std::min(kFlakeMaxAlpha, std::max(kSnowFlakeMinAlpha, flake.alpha + flake.alphaSpeed));
   flake.argb = SnowFlakeArgb(flake.alpha);
   // The looping animation: a motion more every four frames.
