@@ -2,6 +2,7 @@
 // stone ring on the screen (50, 121), a great blast (63), water and fire quads (116, 118), a
 // yellow ring that renews itself (140), markers on the ground (159, 160) and a curse mark (196).
 // Each launches its primitives and sets their fields; the primitives then run by themselves.
+#include <algorithm>
 #include <cstdint>
 
 #include "effects/primitives/effectprim.h"
@@ -234,7 +235,8 @@ bool LockOn(CKesEffect& effect) {
       prim->m_green = kFull;
     } else {
       prim->m_red = kFull;
-      prim->m_blue = prim->m_green = (kTopLevel - effect.m_level) * kShadeStep;
+      // The level comes from the server: one past the range shades as its end.
+      prim->m_blue = prim->m_green = (kTopLevel - std::clamp(effect.m_level, 0, kTopLevel)) * kShadeStep;
     }
     kessteps::Texture(*prim, "effect\\LockOn128.tga");
   }

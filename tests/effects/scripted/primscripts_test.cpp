@@ -97,7 +97,9 @@ TEST_F(PrimScriptsTest, TheLockOnReddensByLevelAndRenewsBeforeItsQuadEnds) {
     int32_t level;
     int32_t red, green, blue;
   };
-  for (const Case& c : {Case{3, 250, 175, 175}, Case{0, 250, 250, 250}, Case{10, 250, 0, 0}, Case{11, 0, 250, 0}}) {
+  // Levels past the range shade as its ends (a server's level of 133,809,415 overflowed the shade).
+  for (const Case& c : {Case{3, 250, 175, 175}, Case{0, 250, 250, 250}, Case{10, 250, 0, 0}, Case{11, 0, 250, 0},
+                        Case{133809415, 250, 0, 0}, Case{-133809415, 250, 250, 250}}) {
     CKesEffect& effect = Launch(159);
     effect.m_level = c.level;
     LaunchFrames(effect, 1);
