@@ -20,9 +20,7 @@
 #include "effects/classes/skill.h"
 #include "effects/manager/effectmgr.h"
 #include "effects/manager/effecttool.h"
-#include "effects/primitives/groundrings.h"
-#include "effects/primitives/screenflares.h"
-#include "effects/primitives/snowflakes.h"
+#include "effects/primitives/primstores.h"
 #include "resources/attrres.h"
 #include "resources/resourcecache.h"
 #include "resources/worldres.h"
@@ -65,9 +63,7 @@ CWorld::~CWorld() {
   for (CGameObject* object : m_objectList) delete object;
   m_objectList.clear();
   HitMarks.Clear();
-  ScreenFlares.Clear();
-  SnowFlakes.Clear();
-  GroundRings.Clear();
+  primstores::Clear();
   DeleteModels();
   m_ground.reset();
   m_videoCache.reset();
@@ -147,9 +143,7 @@ void CWorld::ClearObjects() {
   for (CGameObject* object : m_objectList) delete object;
   m_objectList.clear();
   HitMarks.Clear();
-  ScreenFlares.Clear();
-  SnowFlakes.Clear();
-  GroundRings.Clear();
+  primstores::Clear();
   m_player = nullptr;
   m_actorList.clear();
   m_itemList.clear();

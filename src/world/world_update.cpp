@@ -10,9 +10,7 @@
 #include "core/sound/soundmgr.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/skill.h"
-#include "effects/primitives/groundrings.h"
-#include "effects/primitives/screenflares.h"
-#include "effects/primitives/snowflakes.h"
+#include "effects/primitives/primstores.h"
 #include "resources/modelres.h"
 #include "world/modelinstance.h"
 #include "world/world.h"
@@ -62,9 +60,7 @@ void CWorld::StepObjects() {
   // What the walk's own steps add (effects, primitives, copies of actors) waits for the next walk:
   // the walk ends with the last object listed before it began.
   m_stepLast = m_objectList.empty() ? nullptr : m_objectList.back();
-  ScreenFlares.BeginStep();
-  SnowFlakes.BeginStep();
-  GroundRings.BeginStep();
+  primstores::BeginStep();
   for (auto it = m_objectList.begin(); m_stepLast && it != m_objectList.end();) {
     CGameObject* object = *it;
     const bool keep = object->Update();
@@ -87,11 +83,9 @@ void CWorld::StepObjects() {
     if (last) break;
   }
   m_stepLast = nullptr;
-  // The rings, the snow, the hits' flares and digits after their effects and owners, as they were made after
-  // them.
-  GroundRings.Step();
-  SnowFlakes.Step();
-  ScreenFlares.Step();
+  // The stores of primitive records and the hits' digits after their effects and owners, as they
+  // were made after them.
+  primstores::Step();
   HitMarks.Step();
 }
 

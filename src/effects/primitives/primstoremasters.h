@@ -1,14 +1,18 @@
 #pragma once
-// What the stores of primitive records share (screen flares, snow flakes, ground rings): the
-// effects their records belong to, each kept once with the count of its records alive and what a
-// pass read of it, and the one step of a store's records in launch order.
+// What the stores of primitive records share (screen flares, snow flakes, ground rings, hit
+// splinters and lens rings): the effects their records belong to, each kept once with the count of
+// its records alive and what a pass read of it, the one step of a store's records in launch order,
+// and the store's base, so that each store is only its record, its step and its drawing.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "actors/effectsceneview.h"
 #include "core/math3d.h"
+#include "effects/primitives/effectprim.h"
 #include "effects/scripted/keseffect.h"
+#include "world/worldstate.h"
 
 // A store's effects. Each effect keeps its place + 1 in its own member for that store (0: none),
 // so that launching, counting and the effect's going find it at once.
@@ -155,3 +159,94 @@ void StepStoreRecords(std::vector<Record>& records, size_t walked, PrimStoreMast
   }
   records.resize(kept);
 }
+
+// A store's records in launch order with their effects and the world's walk. A record holds its
+// effect's place (`master`), its `pos`, and the frames and fade StepRecordFade reads.
+template <class Record>
+class PrimRecordStore {
+ public:
+  using Master = PrimStoreMasters::Master;
+
+  explicit PrimRecordStore(uint32_t CKesEffect::*place) : m_masters(place) {}
+  PrimRecordStore(const PrimRecordStore&) = delete;
+  PrimRecordStore& operator=(const PrimRecordStore&) = delete;
+
+  // A new record of the effect at the effect's place, null without a world (nothing would end it,
+  // as the world's end of its objects ends a primitive). The reference lasts until the next launch,
+  // step or clear.
+  Record* Launch(CKesEffect& master) {
+    if (!SceneWorld()) return nullptr;
+    const uint32_t index = m_masters.Take(master);
+    Record& record = m_records.emplace_back();
+    record.master = index;
+    record.pos = master.m_pos;
+    return &record;
+  }
+  // The effect goes, or lets go of its primitives: its records end at the next step.
+  void MasterGone(CKesEffect& master) { m_masters.Gone(master); }
+  // The world's walk begins: what it launches waits for the next walk.
+  void BeginStep() { m_walk.Begin(m_records.size()); }
+  // Every record goes (the world deletes its objects).
+  void Clear() {
+    m_masters.Clear();
+    m_records.clear();
+    m_walk.Clear();
+  }
+
+  const std::vector<Record>& Records() const { return m_records; }
+  // The effect of a record, null once it went.
+  const CKesEffect* MasterOf(const Record& record) const { return m_masters.EffectAt(record.master); }
+  // The effect's records alive.
+  size_t CountOf(const CKesEffect& master) const { return m_masters.CountOf(master); }
+  // The effect's records in launch order (tools and tests).
+  std::vector<const Record*> RecordsOf(const CKesEffect& master) const {
+    std::vector<const Record*> found;
+    for (const Record& record : m_records) {
+      if (MasterOf(record) == &master) found.push_back(&record);
+    }
+    return found;
+  }
+
+ protected:
+  ~PrimRecordStore() = default;
+
+  // One step of every record listed before the walk began (StepOne(record, master), with a logic
+  // tick only, the master's frames left read once a step); those whose effect went or whose time
+  // is over go, handed to Ended first.
+  template <class StepOne, class Ended>
+  void StepRecords(StepOne&& stepOne, Ended&& ended) {
+    ++m_pass;
+    StepStoreRecords(
+        m_records, m_walk.End(m_records.size()), m_masters, WorldState.g_logicTickCount > 0,
+        [&](Record& record, Master& master) {
+          if (master.stepPass != m_pass) {
+            master.stepPass = m_pass;
+            master.framesLeft = static_cast<double>(master.effect->GetDuration()) - master.effect->m_frame;
+          }
+          stepOne(record, master);
+        },
+        ended);
+  }
+  template <class StepOne>
+  void StepRecords(StepOne&& stepOne) {
+    StepRecords(stepOne, [](Record&) {});
+  }
+  // A drawing pass begins: each effect's gate is read once in it.
+  void BeginDraw() { ++m_pass; }
+  // The record's effect lets it draw (without an effect there is no gate).
+  bool Shown(const Record& record) {
+    Master& master = m_masters[record.master];
+    if (master.drawPass != m_pass) {
+      master.drawPass = m_pass;
+      master.shown = CEffectPrim::MasterInView(master.effect);
+    }
+    return master.shown;
+  }
+
+  std::vector<Record> m_records;
+  PrimStoreMasters m_masters;
+
+ private:
+  PrimStoreWalk m_walk;
+  uint32_t m_pass = 0;
+};

@@ -4,13 +4,17 @@
 // and the clips of one place and scale, each handed to the visit.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "3dlib/actdraw.h"
 #include "3dlib/renderer.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/spriteprims.h"
 #include "resources/actres.h"
+#include "resources/resourcecache.h"
 #include "resources/sprres.h"
 
 inline constexpr uint32_t kSpriteClipMirrored = 0x1;
@@ -74,4 +78,90 @@ void VisitSegmentClips(const SpriteFrameDraw& draw, float angle3, const CVec3& p
         static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + ClampToInt32(angle3), INT32_MIN, INT32_MAX));
     visit(place);
   }
+}
+
+// The sprite and action a sprite record draws, a use of each held by the record (the store drops
+// them when the record ends).
+struct PrimSpriteUse {
+  CActRes* act = nullptr;
+  CSprRes* spr = nullptr;
+
+  // The resource cache's, by name.
+  void Set(const char* sprName, const char* actName) {
+    Drop();
+    spr = Take<CSprRes>(sprName);
+    act = Take<CActRes>(actName);
+  }
+  // Those at hand (tools and tests).
+  void Use(CSprRes* sprRes, CActRes* actRes) {
+    Drop();
+    if (sprRes) sprRes->AddRef();
+    if (actRes) actRes->AddRef();
+    spr = sprRes;
+    act = actRes;
+  }
+  void Drop() {
+    if (spr) spr->Release();
+    if (act) act->Release();
+    Forget();
+  }
+  // At the process's end the resource cache may be gone: the uses die with it.
+  void Forget() {
+    act = nullptr;
+    spr = nullptr;
+  }
+
+ private:
+  template <class Res>
+  static Res* Take(const char* name) {
+    CResourceCache* cache = InstanceCResourceCache();
+    Res* res = cache && name ? dynamic_cast<Res*>(cache->GetRes(name)) : nullptr;
+    if (res) res->AddRef();
+    return res;
+  }
+};
+
+// The drawings of one pass over a store's sprite records, one for each sprite and motion: the
+// records of one sprite share a motion's layer records, found once a pass instead of once a record.
+class SpriteMotionDraws {
+ public:
+  SpriteMotionDraws(const CFrameRenderer& renderer, int32_t action) : m_renderer(renderer), m_action(action) {
+    m_known.reserve(kExpected);
+  }
+  // Null when the sprite or action is missing or the action does not hold the motion. The pointer
+  // lasts until the next call.
+  const SpriteFrameDraw* Find(const PrimSpriteUse& use, int32_t motion) {
+    for (const Known& known : m_known) {
+      if (known.act == use.act && known.spr == use.spr && known.motion == motion) {
+        return known.draw ? &*known.draw : nullptr;
+      }
+    }
+    Known& made = m_known.emplace_back(Known{use.act, use.spr, motion, std::nullopt});
+    if (!use.act || !use.spr) return nullptr;
+    const std::vector<CActFrame>& frames = use.act->GetAction(m_action);
+    if (motion < 0 || static_cast<size_t>(motion) >= frames.size()) return nullptr;
+    const PrimSpriteFrame found{use.act, use.spr, &m_renderer, &frames[static_cast<size_t>(motion)]};
+    made.draw.emplace(found, m_action, motion);
+    return &*made.draw;
+  }
+
+ private:
+  static constexpr size_t kExpected = 8;
+  struct Known {
+    const CActRes* act;
+    const CSprRes* spr;
+    int32_t motion;
+    std::optional<SpriteFrameDraw> draw;
+  };
+  const CFrameRenderer& m_renderer;
+  const int32_t m_action;
+  std::vector<Known> m_known;
+};
+
+// A looping animation's step, as a sprite primitive's: a motion more every `delay` frames.
+inline void StepSpriteMotion(int32_t frame, int32_t delay, const CActRes* act, int32_t action, int32_t& motion) {
+  if (frame % delay != 0) return;
+  const int32_t motions = act ? act->GetMotionCount(action) : 1;
+  if (motion < INT32_MAX) ++motion;
+  motion = motion >= 0 ? motion % motions : 0;
 }

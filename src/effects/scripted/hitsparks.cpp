@@ -1,11 +1,13 @@
 // The impact bursts of a landed blow. On its first frame a hit effect plays its sound and launches a
 // lens ring (type 13) with splinters (types 5 and 6), or screen flares (type 0) that stand on the
 // struck object's projection; the primitives then run by themselves. The ids differ only in the
-// values of their row. A fight keeps thousands of flares alive, so they are records of the flare
-// store (screenflares.h), which steps and draws them as the type-0 primitive.
+// values of their row. A fight keeps thousands of them alive, so they are records of the stores of
+// lens rings (lensrings.h), splinters (hitsplinters.h) and flares (screenflares.h), which step and
+// draw them as the primitives of types 13, 5, 6 and 0.
 #include <cstdint>
 
-#include "effects/primitives/effectprim.h"
+#include "effects/primitives/hitsplinters.h"
+#include "effects/primitives/lensrings.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/primitives/screenflares.h"
 #include "effects/scripted/buildersteps.h"
@@ -16,10 +18,6 @@
 
 namespace {
 namespace hitsparks {
-
-constexpr int32_t kSplinterType = 5;
-constexpr int32_t kSideSplinterType = 6;
-constexpr int32_t kRingType = 13;
 
 constexpr float kRingTilt = -90.0f;
 constexpr float kRingLift = -10.0f;
@@ -44,7 +42,6 @@ constexpr int32_t kSideFallRange = 90;
 constexpr int32_t kSideFallBase = 30;
 constexpr float kSideFallBrake = -2.0f;
 constexpr float kHundredth = 100.0f;
-constexpr int32_t kSplinterSegments = 3;
 constexpr int32_t kChipShade = 20;
 
 constexpr int32_t kStarFlares = 8;
@@ -137,71 +134,77 @@ constexpr HitSparkRow kId5{"effect\\EF_hit6.wav", true, false, 0, {}, {}, 1, {5,
 
 float Hundredths(int32_t range, int32_t base) { return static_cast<float>(kessteps::R(range) + base) / kHundredth; }
 
+// A new ring of the effect, which becomes the script's current launch (no primitive a message
+// could reach): null without a world. So with the splinters and flares.
 void LaunchRing(CKesEffect& effect, const RingValues& values, int32_t facing) {
-  CEffectPrim* prim = kessteps::Launch(effect, kRingType);
-  if (!prim) return;
-  prim->m_duration = values.duration;
-  prim->m_angle = static_cast<float>(facing);
-  prim->m_angle2 = kRingTilt;
-  kessteps::TiltThenYaw(*prim, kRingTilt, static_cast<float>(facing));
-  prim->m_relPos = {0.0f, kRingLift, 0.0f};
-  prim->m_speed = kRingSpeed;
-  prim->m_speedAccel = kHalfBrake * prim->m_speed / static_cast<float>(prim->m_duration);
-  prim->m_size2 = values.size2;
-  prim->m_maxSize = values.maxSize;
-  prim->m_height = values.height;
-  prim->m_heightSpeed = values.heightSpeed;
-  prim->m_heightAccel = values.heightAccel;
-  prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / values.fadeShare;
-  kessteps::Texture(*prim, values.texture);
+  effect.m_prim = nullptr;
+  LensRing* ring = LensRings.Launch(effect);
+  if (!ring) return;
+  ring->duration = values.duration;
+  ring->matrix.MakeXRotation(kessteps::Radians(kRingTilt));
+  ring->matrix.RotateY(kessteps::Radians(static_cast<float>(facing)));
+  ring->relPos = {0.0f, kRingLift, 0.0f};
+  ring->speed = kRingSpeed;
+  ring->speedAccel = kHalfBrake * ring->speed / static_cast<float>(ring->duration);
+  ring->top = values.size2;
+  ring->bottom = values.maxSize;
+  ring->height = values.height;
+  ring->heightSpeed = values.heightSpeed;
+  ring->heightAccel = values.heightAccel;
+  ring->fadeOutFrame = ring->duration - ring->duration / values.fadeShare;
+  ring->texture = kessteps::TextureNamed(values.texture);
 }
 
-// The launch and the place of a splinter: null when the launch failed.
-CEffectPrim* LaunchSplinter(CKesEffect& effect, int32_t type, int32_t facing) {
-  CEffectPrim* prim = kessteps::Launch(effect, type);
-  if (!prim) return nullptr;
-  const int32_t turn = type == kSplinterType ? kSplinterTurn : kSideSplinterTurn;
-  prim->m_angle = static_cast<float>(kessteps::R(kSplinterSpread) + facing + turn);
-  prim->m_angle2 = static_cast<float>(kessteps::R(kSplinterTiltRange) - kSplinterTiltHalf);
-  kessteps::YawThenTilt(*prim, prim->m_angle, prim->m_angle2);
+// The launch and the place of a splinter (the coin when it falls): null when the launch failed.
+HitSplinter* LaunchSplinter(CKesEffect& effect, bool falls, int32_t facing) {
+  effect.m_prim = nullptr;
+  HitSplinter* splinter = HitSplinters.Launch(effect);
+  if (!splinter) return nullptr;
+  const int32_t turn = falls ? kSideSplinterTurn : kSplinterTurn;
+  const float yaw = static_cast<float>(kessteps::R(kSplinterSpread) + facing + turn);
+  const float tilt = static_cast<float>(kessteps::R(kSplinterTiltRange) - kSplinterTiltHalf);
+  CMatrix aim;
+  aim.MakeYRotation(kessteps::Radians(yaw));
+  aim.RotateX(kessteps::Radians(tilt));
   const float reach = static_cast<float>(kessteps::R(kSplinterReachRange) + kSplinterReachBase);
-  prim->m_drift = kessteps::Point(*prim, 0.0f, 0.0f, reach);
-  prim->m_relPos = prim->m_drift;
-  prim->m_relPos.y += kSplinterLift;
-  return prim;
+  splinter->relPos = aim.Transform({0.0f, 0.0f, reach});
+  splinter->relPos.y += kSplinterLift;
+  // The coin flies level: its tilt only aims its start.
+  if (falls) aim.MakeYRotation(kessteps::Radians(yaw));
+  splinter->axis = {aim.m20, aim.m21, aim.m22};
+  splinter->falls = falls;
+  return splinter;
 }
 
-void EndSplinter(CEffectPrim& prim, bool chip) {
-  if (chip) prim.m_red = prim.m_green = prim.m_blue = kChipShade;
-  prim.m_fadeOutFrame = 0;
-  kessteps::Sprite(prim, kParticle1Spr, kParticle1Act);
-  prim.m_segCount = kSplinterSegments;
-  kessteps::Segments(prim);
+void EndSplinter(HitSplinter& splinter, bool chip) {
+  if (chip) splinter.red = splinter.green = splinter.blue = kChipShade;
+  splinter.fadeOutFrame = 0;
+  splinter.sprites.Set(kParticle1Spr, kParticle1Act);
+  CHitSplinterStore::StartTrail(splinter);
 }
 
 void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t facing) {
   for (int32_t i = 0; i < values.count; ++i) {
-    CEffectPrim* prim = LaunchSplinter(effect, kSplinterType, facing);
-    if (!prim) continue;
-    prim->m_speed = Hundredths(values.speedRange, values.speedBase);
-    prim->m_duration = kessteps::R(kSplinterLifeRange) + kSplinterLifeBase;
-    prim->m_speedAccel = kHalfBrake * prim->m_speed / static_cast<float>(prim->m_duration);
-    prim->m_scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
-    if (values.shrinks) prim->m_scaleSpeed = -prim->m_scale / static_cast<float>(prim->m_duration);
-    EndSplinter(*prim, values.chips);
+    HitSplinter* splinter = LaunchSplinter(effect, false, facing);
+    if (!splinter) continue;
+    splinter->speed = Hundredths(values.speedRange, values.speedBase);
+    splinter->duration = kessteps::R(kSplinterLifeRange) + kSplinterLifeBase;
+    splinter->speedAccel = kHalfBrake * splinter->speed / static_cast<float>(splinter->duration);
+    splinter->scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
+    if (values.shrinks) splinter->scaleSpeed = -splinter->scale / static_cast<float>(splinter->duration);
+    EndSplinter(*splinter, values.chips);
   }
   for (int32_t i = 0; i < values.sideCount; ++i) {
-    CEffectPrim* prim = LaunchSplinter(effect, kSideSplinterType, facing);
-    if (!prim) continue;
-    kessteps::Yaw(*prim, prim->m_angle);
-    prim->m_duration = kessteps::R(kSplinterLifeRange) + kSplinterLifeBase;
-    const float life = static_cast<float>(prim->m_duration);
-    prim->m_speed = Hundredths(kSideSpeedRange, kSideSpeedBase);
-    prim->m_speedAccel = kHalfBrake * prim->m_speed / life;
-    prim->m_vSpeed = -Hundredths(kSideFallRange, kSideFallBase);
-    prim->m_vAccel = kSideFallBrake * prim->m_vSpeed / life;
-    prim->m_scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
-    EndSplinter(*prim, values.chips);
+    HitSplinter* splinter = LaunchSplinter(effect, true, facing);
+    if (!splinter) continue;
+    splinter->duration = kessteps::R(kSplinterLifeRange) + kSplinterLifeBase;
+    const float life = static_cast<float>(splinter->duration);
+    splinter->speed = Hundredths(kSideSpeedRange, kSideSpeedBase);
+    splinter->speedAccel = kHalfBrake * splinter->speed / life;
+    splinter->vSpeed = -Hundredths(kSideFallRange, kSideFallBase);
+    splinter->vAccel = kSideFallBrake * splinter->vSpeed / life;
+    splinter->scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
+    EndSplinter(*splinter, values.chips);
   }
 }
 

@@ -9,9 +9,7 @@
 #include "core/shell/errorbox.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
-#include "effects/primitives/groundrings.h"
-#include "effects/primitives/screenflares.h"
-#include "effects/primitives/snowflakes.h"
+#include "effects/primitives/primstores.h"
 #include "effects/scripted/effectidtable.h"
 #include "effects/scripted/framescripts.h"
 #include "effects/scripted/keptrooms.h"
@@ -74,9 +72,7 @@ CKesEffect::~CKesEffect() {
   // Each primitive ends at its next update; none may reach this effect after it.
   for (CEffectPrim* prim : m_primList) prim->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   m_primList.clear();
-  ScreenFlares.MasterGone(*this);
-  SnowFlakes.MasterGone(*this);
-  GroundRings.MasterGone(*this);
+  primstores::MasterGone(*this);
   // The master must not keep a reference to an effect that is gone.
   if (CRenderObject* master = m_master) {
     m_master = nullptr;
@@ -129,9 +125,7 @@ CEffectPrim* CKesEffect::LaunchEffectPrim(int32_t type, float dx, float dy, floa
 }
 
 bool CKesEffect::End(const char* reason) const {
-  plat::LogTrace(
-      "kes: id %d ends (%s), %zu prims", m_effectId, reason,
-      m_primList.size() + ScreenFlares.CountOf(*this) + SnowFlakes.CountOf(*this) + GroundRings.CountOf(*this));
+  plat::LogTrace("kes: id %d ends (%s), %zu prims", m_effectId, reason, m_primList.size() + primstores::CountOf(*this));
   return false;
 }
 
@@ -147,9 +141,7 @@ bool CKesEffect::Update() {
   if (!RunFrameScript()) return false;
   // What the first frame built: the walks and a reader of the log see an id come up empty.
   if (m_frame == 0)
-    plat::LogTrace(
-        "kes: id %d launched %zu", m_effectId,
-        m_primList.size() + ScreenFlares.CountOf(*this) + SnowFlakes.CountOf(*this) + GroundRings.CountOf(*this));
+    plat::LogTrace("kes: id %d launched %zu", m_effectId, m_primList.size() + primstores::CountOf(*this));
   if (m_frame < INT32_MAX) ++m_frame;
   return m_frame < GetDuration() || End("its duration");
 }
@@ -254,9 +246,7 @@ void CKesEffect::PrimitiveEnded(CGameObject* sender, intptr_t all) {
   if (all != 0) {
     for (CEffectPrim* prim : m_primList) prim->HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
     m_primList.clear();
-    ScreenFlares.MasterGone(*this);
-    SnowFlakes.MasterGone(*this);
-    GroundRings.MasterGone(*this);
+    primstores::MasterGone(*this);
     return;
   }
   // A primitive is listed once, and those launched first mostly end first: the search stops near the

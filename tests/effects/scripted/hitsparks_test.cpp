@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@
 #include "core/shell/gamerequestids.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/hitsplinters.h"
+#include "effects/primitives/lensrings.h"
+#include "effects/primitives/primdegrees.h"
 #include "effects/primitives/screenflares.h"
 #include "effects/scripted/builderscript_fixture.h"
 #include "effects/scripted/keseffect.h"
@@ -30,55 +34,93 @@
 
 namespace {
 
-using HitSparksTest = kestest::BuilderScriptTest;
+// The rings and splinters of a burst are records of their stores, no primitives.
+class HitSparksTest : public kestest::BuilderScriptTest {
+ protected:
+  struct Launched {
+    std::vector<const LensRing*> rings;
+    std::vector<const HitSplinter*> splinters, coins;
+  };
+  // What the id's first update launched into the stores (none of it a primitive).
+  Launched BurstRecords(int32_t id) {
+    CKesEffect& effect = Launch(id);
+    effect.Update();
+    EXPECT_TRUE(Prims(effect, {5, 6, 13}).empty()) << id;
+    Launched launched;
+    launched.rings = LensRings.RecordsOf(effect);
+    for (const HitSplinter* splinter : HitSplinters.RecordsOf(effect)) {
+      (splinter->falls ? launched.coins : launched.splinters).push_back(splinter);
+    }
+    return launched;
+  }
+};
 
 TEST_F(HitSparksTest, TheReferenceBurstIsItsRingAloneWithMinimalEffects) {
   context->m_isMinEffect = 1;
-  const std::vector<const CEffectPrim*> prims = Burst(0);
-  ASSERT_EQ(prims.size(), 1u);
-  const CEffectPrim& ring = *prims[0];
-  EXPECT_EQ(ring.m_type, 13);
-  EXPECT_EQ(ring.m_duration, 10);
-  EXPECT_EQ(ring.m_size2, 10.0f);
-  EXPECT_EQ(ring.m_maxSize, 5.0f);
-  EXPECT_EQ(ring.m_height, 3.5f);
-  EXPECT_EQ(ring.m_fadeOutFrame, 5);
-  EXPECT_EQ(ring.m_angle2, -90.0f);
-  EXPECT_FLOAT_EQ(ring.m_speedAccel, -0.5f * 0.7f / 10.0f);
-  ASSERT_EQ(ring.m_texList.size(), 1u);
-  EXPECT_EQ(ring.m_texList[0], TextureNamed("effect\\ring_blue.tga"));
+  master->m_direction = 180;
+  const Launched burst = BurstRecords(0);
+  EXPECT_TRUE(burst.splinters.empty());
+  EXPECT_TRUE(burst.coins.empty());
+  ASSERT_EQ(burst.rings.size(), 1u);
+  const LensRing& ring = *burst.rings[0];
+  EXPECT_EQ(ring.duration, 10);
+  EXPECT_EQ(ring.top, 10.0f);
+  EXPECT_EQ(ring.bottom, 5.0f);
+  EXPECT_EQ(ring.height, 3.5f);
+  EXPECT_EQ(ring.heightSpeed, 0.0f);
+  EXPECT_EQ(ring.fadeOutFrame, 5);
+  EXPECT_EQ(ring.relPos.y, -10.0f);
+  EXPECT_FLOAT_EQ(ring.speedAccel, -0.5f * 0.7f / 10.0f);
+  // Tilted a quarter turn, then turned by the facing (0 here).
+  CMatrix tilt;
+  tilt.MakeXRotation(DegreeRadians(-90.0f));
+  tilt.RotateY(DegreeRadians(0.0f));
+  EXPECT_EQ(std::memcmp(&ring.matrix, &tilt, sizeof(CMatrix)), 0);
+  EXPECT_EQ(ring.texture, TextureNamed("effect\\ring_blue.tga"));
   EXPECT_TRUE(BuilderCalls().calls.empty());
 }
 
 TEST_F(HitSparksTest, WithoutMinimalEffectsSplintersFlyToBothSides) {
   master->m_direction = 180;
-  EXPECT_EQ(Burst(0, {13}).size(), 1u);
-  for (int32_t type : {5, 6}) {
-    const std::vector<const CEffectPrim*> splinters = Burst(0, {type});
-    ASSERT_EQ(splinters.size(), 2u) << type;
-    for (const CEffectPrim* s : splinters) {
-      EXPECT_EQ(s->m_segCount, 3);
-      EXPECT_EQ(s->m_fadeOutFrame, 0);
-      EXPECT_GE(s->m_duration, 6);
-      EXPECT_LE(s->m_duration, 29);
-      EXPECT_GE(s->m_scale, 0.6f);
-      EXPECT_LT(s->m_scale, 1.6f);
-      EXPECT_EQ(s->m_red, 255) << "plain splinters keep their colour";
-      // Facing 0: type 5 spreads over -40..39, type 6 over 140..219.
-      const float first = type == 5 ? -40.0f : 140.0f;
-      EXPECT_GE(s->m_angle, first);
-      EXPECT_LT(s->m_angle, first + 80.0f);
-      // The drift is 4..7 away, and the place 10 above it.
-      const float reach =
-          std::sqrt(s->m_drift.x * s->m_drift.x + s->m_drift.y * s->m_drift.y + s->m_drift.z * s->m_drift.z);
+  const Launched burst = BurstRecords(0);
+  EXPECT_EQ(burst.rings.size(), 1u);
+  ASSERT_EQ(burst.splinters.size(), 2u);
+  ASSERT_EQ(burst.coins.size(), 2u);
+  for (const auto* kind : {&burst.splinters, &burst.coins}) {
+    for (const HitSplinter* s : *kind) {
+      EXPECT_EQ(s->fadeOutFrame, 0);
+      EXPECT_GE(s->duration, 6);
+      EXPECT_LE(s->duration, 29);
+      EXPECT_GE(s->scale, 0.6f);
+      EXPECT_LT(s->scale, 1.6f);
+      EXPECT_EQ(s->red, 255) << "plain splinters keep their colour";
+      // The trail of three stands at the effect's place, as launched.
+      for (const SplinterSegment& segment : s->trail) {
+        EXPECT_EQ(segment.scale, s->scale);
+        EXPECT_EQ(segment.argb, 0xFEFFFFFFu);
+      }
+      // It starts 4..7 away along its aim, 10 above it.
+      const CVec3 drift = s->relPos + CVec3{0.0f, 10.0f, 0.0f};
+      const float reach = std::sqrt(drift.x * drift.x + drift.y * drift.y + drift.z * drift.z);
       EXPECT_GE(reach, 3.99f);
       EXPECT_LE(reach, 7.01f);
-      EXPECT_FLOAT_EQ(s->m_relPos.y, s->m_drift.y - 10.0f);
     }
   }
-  for (const CEffectPrim* side : Burst(0, {6})) {
-    EXPECT_LT(side->m_vSpeed, 0.0f) << "the side splinters are thrown upward";
-    EXPECT_FLOAT_EQ(side->m_vAccel, -2.0f * side->m_vSpeed / static_cast<float>(side->m_duration));
+  // Facing 0: the flyers spread over -40..39 degrees along their aim; the coins over 140..219,
+  // level, thrown upward.
+  for (const HitSplinter* s : burst.splinters) {
+    const CVec3 drift = s->relPos + CVec3{0.0f, 10.0f, 0.0f};
+    const float reach = std::sqrt(drift.x * drift.x + drift.y * drift.y + drift.z * drift.z);
+    EXPECT_NEAR(drift.x, s->axis.x * reach, 1e-4f);
+    EXPECT_NEAR(drift.y, s->axis.y * reach, 1e-4f);
+    EXPECT_NEAR(drift.z, s->axis.z * reach, 1e-4f);
+    EXPECT_GT(s->axis.z, DegreeCos(40.0f) * DegreeCos(50.0f) - 1e-4f);
+  }
+  for (const HitSplinter* side : burst.coins) {
+    EXPECT_EQ(side->axis.y, 0.0f);
+    EXPECT_LT(side->axis.z, -DegreeCos(40.0f) + 1e-4f);
+    EXPECT_LT(side->vSpeed, 0.0f) << "the side splinters are thrown upward";
+    EXPECT_FLOAT_EQ(side->vAccel, -2.0f * side->vSpeed / static_cast<float>(side->duration));
   }
 }
 
@@ -89,9 +131,12 @@ TEST_F(HitSparksTest, TheRingTurnsByTheMastersFacing) {
   };
   for (const Case& c : {Case{180, 0}, Case{190, 350}, Case{0, 180}, Case{90, 90}}) {
     master->m_direction = c.direction;
-    const std::vector<const CEffectPrim*> rings = Burst(180, {13});
-    ASSERT_EQ(rings.size(), 1u);
-    EXPECT_EQ(rings[0]->m_angle, c.angle) << c.direction;
+    const Launched burst = BurstRecords(180);
+    ASSERT_EQ(burst.rings.size(), 1u);
+    CMatrix turn;
+    turn.MakeXRotation(DegreeRadians(-90.0f));
+    turn.RotateY(DegreeRadians(c.angle));
+    EXPECT_EQ(std::memcmp(&burst.rings[0]->matrix, &turn, sizeof(CMatrix)), 0) << c.direction;
   }
 }
 
@@ -178,13 +223,16 @@ TEST_F(HitSparksTest, TheNapalmBeatsFiveTimesAndBurstsNothing) {
 TEST_F(HitSparksTest, ChipsAreDarkAndIgnoreMinimalEffects) {
   context->m_isMinEffect = 1;
   for (int32_t id : {180, 184}) {
-    EXPECT_EQ(Burst(id, {13}).size(), 1u) << id;
-    const std::vector<const CEffectPrim*> chips = Burst(id, {5, 6});
-    ASSERT_EQ(chips.size(), 4u) << id;
-    for (const CEffectPrim* chip : chips) {
-      EXPECT_EQ(chip->m_red, 20);
-      EXPECT_EQ(chip->m_green, 20);
-      EXPECT_EQ(chip->m_blue, 20);
+    const Launched burst = BurstRecords(id);
+    EXPECT_EQ(burst.rings.size(), 1u) << id;
+    ASSERT_EQ(burst.splinters.size() + burst.coins.size(), 4u) << id;
+    for (const auto* kind : {&burst.splinters, &burst.coins}) {
+      for (const HitSplinter* chip : *kind) {
+        EXPECT_EQ(chip->red, 20);
+        EXPECT_EQ(chip->green, 20);
+        EXPECT_EQ(chip->blue, 20);
+        EXPECT_EQ(chip->trail[0].argb, 0xFE141414u);
+      }
     }
   }
   EXPECT_TRUE(BuilderCalls().calls.empty());
@@ -199,8 +247,10 @@ TEST_F(HitSparksTest, TheOtherBurstsLaunchTheirRowsAndTheirSounds) {
   for (const Case& c : {Case{2, "effect\\EF_hit3.wav", 2, 8, 0}, Case{3, "effect\\EF_hit4.wav", 1, 5, 0},
                         Case{4, "effect\\EF_hit5.wav", 0, 0, 2}, Case{5, "effect\\EF_hit6.wav", 0, 0, 2}}) {
     kestest::WaveRecorder recorder;
-    EXPECT_EQ(Burst(c.id, {13}).size(), c.rings) << c.id;
-    EXPECT_EQ(Burst(c.id, {5}).size(), c.splinters) << c.id;
+    const Launched records = BurstRecords(c.id);
+    EXPECT_EQ(records.rings.size(), c.rings) << c.id;
+    EXPECT_EQ(records.splinters.size(), c.splinters) << c.id;
+    EXPECT_TRUE(records.coins.empty()) << c.id;
     CKesEffect& burst = Launch(c.id);
     burst.Update();
     EXPECT_TRUE(Prims(burst, {0}).empty()) << c.id;
@@ -217,11 +267,19 @@ TEST_F(HitSparksTest, TheOtherBurstsLaunchTheirRowsAndTheirSounds) {
     ASSERT_FALSE(recorder.waves.empty());
     EXPECT_EQ(recorder.waves[0], c.wave);
   }
-  for (const CEffectPrim* s : Burst(2, {5})) {
-    EXPECT_GE(s->m_speed, 0.8f);
-    EXPECT_LT(s->m_speed, 2.0f);
-    EXPECT_FLOAT_EQ(s->m_scaleSpeed, -s->m_scale / static_cast<float>(s->m_duration));
+  for (const HitSplinter* s : BurstRecords(2).splinters) {
+    EXPECT_GE(s->speed, 0.8f);
+    EXPECT_LT(s->speed, 2.0f);
+    EXPECT_FLOAT_EQ(s->scaleSpeed, -s->scale / static_cast<float>(s->duration));
   }
+  const Launched lenses = BurstRecords(2);
+  ASSERT_EQ(lenses.rings.size(), 2u);
+  EXPECT_EQ(lenses.rings[0]->top, 1.5f);
+  EXPECT_EQ(lenses.rings[1]->top, 4.0f);
+  EXPECT_EQ(lenses.rings[1]->heightSpeed, 0.25f);
+  EXPECT_EQ(lenses.rings[1]->heightAccel, 0.2f);
+  EXPECT_EQ(lenses.rings[1]->fadeOutFrame, 10);
+  EXPECT_EQ(lenses.rings[1]->texture, TextureNamed("effect\\lens2.tga"));
   EXPECT_TRUE(BuilderCalls().calls.empty());
 }
 
@@ -234,6 +292,7 @@ TEST_F(HitSparksTest, WithoutAWorldToLaunchIntoABurstLaunchesNothing) {
     EXPECT_TRUE(effect.Update()) << id;
     EXPECT_TRUE(effect.GetPrimList().empty()) << id;
     EXPECT_TRUE(ScreenFlares.FlaresOf(effect).empty()) << id;
+    EXPECT_EQ(HitSplinters.CountOf(effect) + LensRings.CountOf(effect), 0u) << id;
     effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   }
   ActorHooks.world = kept;

@@ -1,0 +1,85 @@
+#include "effects/primitives/lensrings.h"
+
+#include <algorithm>
+
+#include "3dlib/renderer.h"
+#include "effects/primitives/primdegrees.h"
+#include "effects/primitives/primrecords.h"
+
+CLensRingStore LensRings;
+
+namespace {
+
+constexpr float kLensRingStep = 36.0f;  // the column's arc angle
+constexpr float kLensRingTurn = 360.0f;
+constexpr float kLensRingTexStep = 0.25f;
+constexpr float kLensRingHeightMax = 100.0f;
+constexpr float kLensRingMinAlpha = 0.0f;
+constexpr size_t kLensRingQuads = 10;
+constexpr size_t kLensRingRecords = kLensRingQuads * 2;
+constexpr uint32_t kLensRingRenderFlags = 1;
+
+}  // namespace
+
+void CLensRingStore::StepRing(LensRing& ring, const Master& master) {
+  // The light column's step with no turn or size rates: it rises along its tilt.
+  const CVec3 origin = master.effect->m_pos + ring.relPos;
+  ring.speed += ring.speedAccel;
+  ring.heightSpeed += ring.heightAccel;
+  ring.offset = ring.offset + ring.matrix.Rotate({0, -ring.speed, 0});
+  ring.pos = origin + ring.offset;
+  ring.height = std::min(ring.height + ring.heightSpeed, kLensRingHeightMax);
+  StepRecordFade(ring, master);
+  ring.alpha = std::min(kLensRingMaxAlpha, std::max(kLensRingMinAlpha, ring.alpha + ring.alphaSpeed));
+  ring.argb = PackPrimArgb(ClampToInt32(ring.alpha), ring.red, ring.green, ring.blue);
+}
+
+void CLensRingStore::Step() {
+  StepRecords([](LensRing& ring, const Master& master) { StepRing(ring, master); });
+}
+
+void CLensRingStore::DrawRing(const LensRing& ring, const CMatrix& view, PrimTriangle* records) const {
+  static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
+  CFrameRenderer* renderer = InstanceCFrameRenderer();
+  const float bottom = ring.bottom, top = ring.top, height = ring.height;
+  const auto place = [&ring, bottom, top, height](float t, CVec3& b, CVec3& tp) {
+    const float c = DegreeCos(t), s = DegreeSin(t);
+    b = ring.matrix.Transform({bottom * c, 0, bottom * s}) + ring.pos;
+    tp = ring.matrix.Transform({top * c, -height, top * s}) + ring.pos;
+  };
+  const uint32_t argb = ring.argb;
+  size_t used = 0;
+  float u = 0;
+  CVec3 b0, t0, b1, t1;
+  place(0, b0, t0);
+  for (float t = 0; t <= kLensRingTurn - kLensRingStep; t += kLensRingStep) {
+    place(t + kLensRingStep, b1, t1);
+    const float u1 = u + kLensRingTexStep;
+    const PrimPoint corners[4] = {{b0, u, 1, argb}, {b1, u1, 1, argb}, {t0, u, 0, argb}, {t1, u1, 0, argb}};
+    PrimVertex projected[4];
+    ProjectPrimCorners(view, corners, projected);
+    for (const auto& triangle : kTriangles) {
+      PrimTriangle& record = records[used++];
+      record.texture = ring.texture;
+      record.srcBlend = kPrimBlendSrcAlpha;
+      record.destBlend = kPrimBlendOne;
+      for (int i = 0; i < 3; ++i) record.vertices[i] = projected[triangle[i]];
+      if (renderer) renderer->AddVertexBatch(&record, kLensRingRenderFlags);
+    }
+    b0 = b1;
+    t0 = t1;
+    u = u1 >= 1.0f ? 0.0f : u1;
+  }
+}
+
+void CLensRingStore::Render(const CMatrix& view) {
+  BeginDraw();
+  // Made before any is filed: the records filed last frame were drawn with it.
+  m_triangles.resize(m_records.size() * kLensRingRecords);
+  PrimTriangle* records = m_triangles.data();
+  for (const LensRing& ring : m_records) {
+    if (!Shown(ring)) continue;
+    DrawRing(ring, view, records);
+    records += kLensRingRecords;
+  }
+}

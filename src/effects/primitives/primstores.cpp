@@ -1,0 +1,56 @@
+#include "effects/primitives/primstores.h"
+
+#include "effects/primitives/groundrings.h"
+#include "effects/primitives/hitsplinters.h"
+#include "effects/primitives/lensrings.h"
+#include "effects/primitives/screenflares.h"
+#include "effects/primitives/snowflakes.h"
+
+namespace primstores {
+
+void BeginStep() {
+  GroundRings.BeginStep();
+  SnowFlakes.BeginStep();
+  LensRings.BeginStep();
+  HitSplinters.BeginStep();
+  ScreenFlares.BeginStep();
+}
+
+void Step() {
+  GroundRings.Step();
+  SnowFlakes.Step();
+  LensRings.Step();
+  HitSplinters.Step();
+  ScreenFlares.Step();
+}
+
+void Render(const CMatrix& view) {
+  GroundRings.Render(view);
+  SnowFlakes.Render(view);
+  LensRings.Render(view);
+  HitSplinters.Render(view);
+  ScreenFlares.Render(view);
+}
+
+void Clear() {
+  GroundRings.Clear();
+  SnowFlakes.Clear();
+  LensRings.Clear();
+  HitSplinters.Clear();
+  ScreenFlares.Clear();
+}
+
+void MasterGone(CKesEffect& master) {
+  GroundRings.MasterGone(master);
+  SnowFlakes.MasterGone(master);
+  LensRings.MasterGone(master);
+  HitSplinters.MasterGone(master);
+  ScreenFlares.MasterGone(master);
+}
+
+size_t CountOf(const CKesEffect& master) {
+  return GroundRings.CountOf(master) + SnowFlakes.CountOf(master) + LensRings.CountOf(master) +
+         HitSplinters.CountOf(master) + ScreenFlares.CountOf(master);
+}
+
+}  // namespace primstores
