@@ -179,7 +179,7 @@ class HitScene {
     return r.QueuedCount() - before;
   }
   size_t ObjectCount() const {
-    return m_world->m_objectList.size() + ScreenFlares.Flares().size() + HitMarks.MarkCount() + HitMarks.SignCount();
+    return m_world->m_objectList.size() + ScreenFlares.Records().size() + HitMarks.MarkCount() + HitMarks.SignCount();
   }
   size_t Corpses() const {
     size_t n = 0;

@@ -72,7 +72,7 @@ struct TickWork {
 
 // The primitives alive: the world's and the records of the ground ring store, which stand for them.
 size_t LivePrimitives(const CWorld& world) {
-  size_t live = GroundRings.Rings().size();
+  size_t live = GroundRings.Records().size();
   for (CGameObject* object : world.m_objectList) live += dynamic_cast<CEffectPrim*>(object) != nullptr;
   return live;
 }

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "3dlib/renderer.h"
-#include "actors/effectsceneview.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/primitives/primrecords.h"
 #include "effects/scripted/keseffect.h"
-#include "world/worldstate.h"
 
 CGroundRingStore GroundRings;
 
@@ -36,36 +34,13 @@ uint32_t GroundRingArgb(float alpha) {
   return PackPrimArgb(ClampToInt32(alpha), kGroundRingRed, kGroundRingGreen, kGroundRingBlue);
 }
 
-GroundRing* CGroundRingStore::Launch(CKesEffect& master) {
-  // As a primitive: the world's end of its objects ends it.
-  if (!SceneWorld()) return nullptr;
-  const uint32_t index = m_masters.Take(master);
-  GroundRing& ring = m_rings.emplace_back();
-  ring.master = index;
-  ring.pos = master.m_pos;
-  return &ring;
-}
-
-void CGroundRingStore::MasterGone(CKesEffect& master) { m_masters.Gone(master); }
-
-const CKesEffect* CGroundRingStore::MasterOf(const GroundRing& ring) const { return m_masters.EffectAt(ring.master); }
-
-size_t CGroundRingStore::CountOf(const CKesEffect& master) const { return m_masters.CountOf(master); }
-
-void CGroundRingStore::BeginStep() { m_walk.Begin(m_rings.size()); }
-
-void CGroundRingStore::StepRing(GroundRing& ring, Master& master) const {
-  if (master.stepPass != m_pass) {
-    master.stepPass = m_pass;
-    master.anchor = master.effect->m_pos;
-    master.framesLeft = static_cast<double>(master.effect->GetDuration()) - master.effect->m_frame;
-  }
+void CGroundRingStore::StepRing(GroundRing& ring, const Master& master) {
   // The trailing ring's step without motion: it widens and stands on its effect.
   ring.radiusSpeed += ring.radiusAccel;
   ring.radius += ring.radiusSpeed;
   ring.matrix.MakeXRotation(DegreeRadians(ring.angle2));
   ring.matrix.RotateY(DegreeRadians(0.0f));
-  ring.pos = master.anchor + ring.relPos;
+  ring.pos = master.effect->m_pos + ring.relPos;
   ring.scale = std::min(ring.radius, ring.maxSize);
   // The alpha: fading with the effect once it ends first, then the ring's own fade.
   StepRecordFade(ring, master);
@@ -74,14 +49,10 @@ void CGroundRingStore::StepRing(GroundRing& ring, Master& master) const {
 }
 
 void CGroundRingStore::Step() {
-  ++m_pass;
-  StepStoreRecords(
-      m_rings, m_walk.End(m_rings.size()), m_masters, WorldState.g_logicTickCount > 0,
-      [this](GroundRing& ring, Master& master) { StepRing(ring, master); }, [](GroundRing&) {});
+  StepRecords([](GroundRing& ring, const Master& master) { StepRing(ring, master); });
 }
 
-size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records,
-                                  size_t room) const {
+size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records, size_t room) {
   static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   const float step = AtLeastOne(ring.arcAngle);
@@ -118,26 +89,16 @@ size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, P
 }
 
 void CGroundRingStore::Render(const CMatrix& view) {
-  ++m_pass;
+  BeginDraw();
+  const std::span<const GroundRing> rings = Records();
   // Made before any is filed: the records filed last frame were drawn with it.
   size_t room = 0;
-  for (const GroundRing& ring : m_rings) room += GroundRingQuads(ring.arcAngle) * kGroundRingRecordsPerQuad;
-  m_records.resize(room);
+  for (const GroundRing& ring : rings) room += GroundRingQuads(ring.arcAngle) * kGroundRingRecordsPerQuad;
+  m_triangles.resize(room);
   size_t used = 0;
-  for (const GroundRing& ring : m_rings) {
-    Master& master = m_masters[ring.master];
-    if (master.drawPass != m_pass) {
-      master.drawPass = m_pass;
-      master.shown = CEffectPrim::MasterInView(master.effect);
-    }
-    if (!master.shown) continue;
+  for (const GroundRing& ring : rings) {
+    if (!Shown(ring)) continue;
     const size_t quads = GroundRingQuads(ring.arcAngle) * kGroundRingRecordsPerQuad;
-    used += DrawRing(ring, view, m_records.data() + used, quads);
+    used += DrawRing(ring, view, m_triangles.data() + used, quads);
   }
-}
-
-void CGroundRingStore::Clear() {
-  m_masters.Clear();
-  m_rings.clear();
-  m_walk.Clear();
 }

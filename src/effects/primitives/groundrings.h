@@ -50,41 +50,22 @@ struct GroundRing {
 // The colour word of a ring of that alpha (its channels are white).
 uint32_t GroundRingArgb(float alpha);
 
-class CGroundRingStore {
+class CGroundRingStore : public PrimRecordStore<GroundRing> {
  public:
-  // A new ring of the effect at the effect's place, null without a world (nothing would end it).
-  // The reference lasts until the next launch, step or clear.
-  GroundRing* Launch(CKesEffect& master);
-  // The effect goes, or lets go of its primitives: its rings end at the next step.
-  void MasterGone(CKesEffect& master);
-  // The world's walk begins: what it launches waits for the next walk.
-  void BeginStep();
-  // One step of every ring listed before the walk began; those whose effect went or whose time is
-  // over go. Rings without a logic tick only end when their effect went.
+  CGroundRingStore() : PrimRecordStore(&CKesEffect::m_ringMaster) {}
+
+  // One step of every ring listed before the walk began.
   void Step();
   // Every ring in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // Every ring goes (the world deletes its objects).
-  void Clear();
-
-  const std::vector<GroundRing>& Rings() const { return m_rings; }
-  // The effect of a ring, null once it went.
-  const CKesEffect* MasterOf(const GroundRing& ring) const;
-  // The effect's rings alive.
-  size_t CountOf(const CKesEffect& master) const;
 
  private:
-  using Master = PrimStoreMasters::Master;
-  void StepRing(GroundRing& ring, Master& master) const;
+  static void StepRing(GroundRing& ring, const Master& master);
   // The ring's quads from the record on; the records it filled.
-  size_t DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records, size_t room) const;
+  static size_t DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records, size_t room);
 
-  std::vector<GroundRing> m_rings;
-  PrimStoreMasters m_masters{&CKesEffect::m_ringMaster};
   // This frame's triangle records: the frame renderer reads them until the frame is drawn.
-  std::vector<PrimTriangle> m_records;
-  PrimStoreWalk m_walk;
-  uint32_t m_pass = 0;
+  std::vector<PrimTriangle> m_triangles;
 };
 
 extern CGroundRingStore GroundRings;

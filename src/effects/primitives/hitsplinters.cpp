@@ -38,7 +38,7 @@ void ShiftTrail(HitSplinter& splinter) {
 }  // namespace
 
 CHitSplinterStore::~CHitSplinterStore() {
-  for (HitSplinter& splinter : m_records) splinter.sprites.Forget();
+  for (HitSplinter& splinter : Live()) splinter.sprites.Forget();
 }
 
 void CHitSplinterStore::StartTrail(HitSplinter& splinter) {
@@ -83,7 +83,7 @@ void CHitSplinterStore::Render(const CMatrix& view) {
   const CFrameRenderer* renderer = InstanceCFrameRenderer();
   if (!renderer) return;
   SpriteMotionDraws draws(*renderer, kSplinterAction);
-  for (const HitSplinter& splinter : m_records) {
+  for (const HitSplinter& splinter : Records()) {
     if (!Shown(splinter)) continue;
     const SpriteFrameDraw* draw = draws.Find(splinter.sprites, splinter.motion);
     if (!draw) continue;
@@ -98,6 +98,6 @@ void CHitSplinterStore::Render(const CMatrix& view) {
 }
 
 void CHitSplinterStore::Clear() {
-  for (HitSplinter& splinter : m_records) splinter.sprites.Drop();
+  for (HitSplinter& splinter : Live()) splinter.sprites.Drop();
   PrimRecordStore::Clear();
 }

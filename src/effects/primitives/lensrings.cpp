@@ -75,9 +75,10 @@ void CLensRingStore::DrawRing(const LensRing& ring, const CMatrix& view, PrimTri
 void CLensRingStore::Render(const CMatrix& view) {
   BeginDraw();
   // Made before any is filed: the records filed last frame were drawn with it.
-  m_triangles.resize(m_records.size() * kLensRingRecords);
+  const std::span<const LensRing> rings = Records();
+  m_triangles.resize(rings.size() * kLensRingRecords);
   PrimTriangle* records = m_triangles.data();
-  for (const LensRing& ring : m_records) {
+  for (const LensRing& ring : rings) {
     if (!Shown(ring)) continue;
     DrawRing(ring, view, records);
     records += kLensRingRecords;

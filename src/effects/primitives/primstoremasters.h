@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "actors/effectsceneview.h"
@@ -22,7 +23,6 @@ class PrimStoreMasters {
     CKesEffect* effect = nullptr;  // null once it went
     uint32_t records = 0;
     uint32_t stepPass = 0, drawPass = 0;
-    CVec3 anchor;
     double framesLeft = 0;
     bool shown = true;
   };
@@ -128,40 +128,11 @@ void StepRecordFade(Record& record, const PrimStoreMasters::Master& master) {
   }
 }
 
-// One step of a store's records in one pass: each of the first `walked` steps (StepOne(record,
-// master), with a logic tick only) or goes with its effect, and ends in the tick in which its frame
-// passes its duration (frames 0 .. duration); those that stay close up in launch order, those that
-// go are handed to Ended first.
-template <class Record, class StepOne, class Ended>
-void StepStoreRecords(std::vector<Record>& records, size_t walked, PrimStoreMasters& masters, bool ticked,
-                      StepOne&& stepOne, Ended&& ended) {
-  size_t kept = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    Record& record = records[i];
-    bool dead = false;
-    if (i < walked) {
-      PrimStoreMasters::Master& master = masters[record.master];
-      if (!master.effect) {
-        dead = true;
-      } else if (ticked) {
-        stepOne(record, master);
-        dead = record.frame >= record.duration;
-        if (!dead) ++record.frame;
-      }
-    }
-    if (dead) {
-      ended(record);
-      masters.Release(record.master);
-      continue;
-    }
-    if (kept != i) records[kept] = record;
-    ++kept;
-  }
-  records.resize(kept);
-}
-
 // A store's records in launch order with their effects and the world's walk. A record holds its
-// effect's place (`master`), its `pos`, and the frames and fade StepRecordFade reads.
+// effect's place (`master`), its `pos`, and the frames and fade StepRecordFade reads. The records
+// that end first are mostly the oldest: those at the front are let go of where they stand and
+// erased together once they are as many as the living, so that a step moves each record once in
+// its life instead of every record every tick.
 template <class Record>
 class PrimRecordStore {
  public:
@@ -190,10 +161,12 @@ class PrimRecordStore {
   void Clear() {
     m_masters.Clear();
     m_records.clear();
+    m_first = 0;
     m_walk.Clear();
   }
 
-  const std::vector<Record>& Records() const { return m_records; }
+  // The records alive, in launch order.
+  std::span<const Record> Records() const { return std::span<const Record>(m_records).subspan(m_first); }
   // The effect of a record, null once it went.
   const CKesEffect* MasterOf(const Record& record) const { return m_masters.EffectAt(record.master); }
   // The effect's records alive.
@@ -201,7 +174,7 @@ class PrimRecordStore {
   // The effect's records in launch order (tools and tests).
   std::vector<const Record*> RecordsOf(const CKesEffect& master) const {
     std::vector<const Record*> found;
-    for (const Record& record : m_records) {
+    for (const Record& record : Records()) {
       if (MasterOf(record) == &master) found.push_back(&record);
     }
     return found;
@@ -210,22 +183,50 @@ class PrimRecordStore {
  protected:
   ~PrimRecordStore() = default;
 
-  // One step of every record listed before the walk began (StepOne(record, master), with a logic
-  // tick only, the master's frames left read once a step); those whose effect went or whose time
-  // is over go, handed to Ended first.
+  std::span<Record> Live() { return std::span<Record>(m_records).subspan(m_first); }
+
+  // One step of the records listed before the walk began, in one pass: each steps
+  // (StepOne(record, master), with a logic tick only, its effect's frames left read once a step) or
+  // goes with its effect, and ends in the tick in which its frame passes its duration (frames 0 ..
+  // duration); those that end are handed to Ended, those that stay keep their launch order.
   template <class StepOne, class Ended>
   void StepRecords(StepOne&& stepOne, Ended&& ended) {
     ++m_pass;
-    StepStoreRecords(
-        m_records, m_walk.End(m_records.size()), m_masters, WorldState.g_logicTickCount > 0,
-        [&](Record& record, Master& master) {
+    const bool ticked = WorldState.g_logicTickCount > 0;
+    const size_t walked = m_walk.End(m_records.size());
+    size_t kept = m_first;
+    for (size_t i = m_first; i < m_records.size(); ++i) {
+      Record& record = m_records[i];
+      bool dead = false;
+      if (i < walked) {
+        Master& master = m_masters[record.master];
+        if (!master.effect) {
+          dead = true;
+        } else if (ticked) {
           if (master.stepPass != m_pass) {
             master.stepPass = m_pass;
             master.framesLeft = static_cast<double>(master.effect->GetDuration()) - master.effect->m_frame;
           }
           stepOne(record, master);
-        },
-        ended);
+          dead = record.frame >= record.duration;
+          if (!dead) ++record.frame;
+        }
+      }
+      if (dead) {
+        ended(record);
+        m_masters.Release(record.master);
+        // One at the front of the living stays where it is, outside them.
+        if (kept == m_first && i == kept) m_first = ++kept;
+        continue;
+      }
+      if (kept != i) m_records[kept] = record;
+      ++kept;
+    }
+    m_records.resize(kept);
+    if (m_first > kept - m_first) {
+      m_records.erase(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(m_first));
+      m_first = 0;
+    }
   }
   template <class StepOne>
   void StepRecords(StepOne&& stepOne) {
@@ -243,10 +244,10 @@ class PrimRecordStore {
     return master.shown;
   }
 
-  std::vector<Record> m_records;
-  PrimStoreMasters m_masters;
-
  private:
+  std::vector<Record> m_records;  // those before m_first have ended
+  size_t m_first = 0;
+  PrimStoreMasters m_masters;
   PrimStoreWalk m_walk;
   uint32_t m_pass = 0;
 };

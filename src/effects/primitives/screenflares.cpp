@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "3dlib/renderer.h"
-#include "actors/effectsceneview.h"
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/primitives/primrecords.h"
 #include "effects/scripted/keseffect.h"
-#include "world/worldstate.h"
 
 CScreenFlareStore ScreenFlares;
 
@@ -31,42 +29,10 @@ PrimVertex ScreenVertexAt(const CVec3& at, float u, float v, uint32_t diffuse) {
 
 }  // namespace
 
-ScreenFlare* CScreenFlareStore::Launch(CKesEffect& master) {
-  // As a primitive: the world's end of its objects ends it.
-  if (!SceneWorld()) return nullptr;
-  const uint32_t index = m_masters.Take(master);
-  ScreenFlare& flare = m_flares.emplace_back();
-  flare.master = index;
-  flare.pos = master.m_pos;
-  return &flare;
-}
-
-void CScreenFlareStore::MasterGone(CKesEffect& master) { m_masters.Gone(master); }
-
-const CKesEffect* CScreenFlareStore::MasterOf(const ScreenFlare& flare) const {
-  return m_masters.EffectAt(flare.master);
-}
-
-std::vector<const ScreenFlare*> CScreenFlareStore::FlaresOf(const CKesEffect& master) const {
-  std::vector<const ScreenFlare*> flares;
-  for (const ScreenFlare& flare : m_flares) {
-    if (MasterOf(flare) == &master) flares.push_back(&flare);
-  }
-  return flares;
-}
-
-size_t CScreenFlareStore::CountOf(const CKesEffect& master) const { return m_masters.CountOf(master); }
-
-void CScreenFlareStore::BeginStep() { m_walk.Begin(m_flares.size()); }
-
-void CScreenFlareStore::StepFlare(ScreenFlare& flare, Master& master) const {
-  if (master.stepPass != m_pass) {
-    master.stepPass = m_pass;
-    master.anchor = master.effect->m_screenPos;
-    master.framesLeft = static_cast<double>(master.effect->GetDuration()) - master.effect->m_frame;
-  }
-  flare.pos.x = master.anchor.x + flare.relPos.x;
-  flare.pos.y = master.anchor.y + flare.relPos.y;
+void CScreenFlareStore::StepFlare(ScreenFlare& flare, const Master& master) {
+  const CVec3& anchor = master.effect->m_screenPos;
+  flare.pos.x = anchor.x + flare.relPos.x;
+  flare.pos.y = anchor.y + flare.relPos.y;
   flare.speed += flare.speedAccel;
   flare.angle3Speed += flare.angle3Accel;
   flare.heightSpeed += flare.heightAccel;
@@ -84,13 +50,10 @@ void CScreenFlareStore::StepFlare(ScreenFlare& flare, Master& master) const {
 }
 
 void CScreenFlareStore::Step() {
-  ++m_pass;
-  StepStoreRecords(
-      m_flares, m_walk.End(m_flares.size()), m_masters, WorldState.g_logicTickCount > 0,
-      [this](ScreenFlare& flare, Master& master) { StepFlare(flare, master); }, [](ScreenFlare&) {});
+  StepRecords([](ScreenFlare& flare, const Master& master) { StepFlare(flare, master); });
 }
 
-void CScreenFlareStore::DrawFlare(const ScreenFlare& flare, PrimTriangle* records) const {
+void CScreenFlareStore::DrawFlare(const ScreenFlare& flare, PrimTriangle* records) {
   const float w = flare.width;
   const float top = flare.standsOnPos ? -2.0f * flare.height : -flare.height;
   const float bottom = flare.standsOnPos ? 0.0f : flare.height;
@@ -113,21 +76,17 @@ void CScreenFlareStore::DrawFlare(const ScreenFlare& flare, PrimTriangle* record
 }
 
 void CScreenFlareStore::Render(const CMatrix&) {
-  ++m_pass;
+  BeginDraw();
   m_drawn = 0;
+  const std::span<const ScreenFlare> flares = Records();
   // Made before any is filed: the records filed last frame were drawn with it.
-  m_records.resize(m_flares.size() * kRecordsPerFlare);
+  m_triangles.resize(flares.size() * kRecordsPerFlare);
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  PrimTriangle* records = m_records.data();
-  for (const ScreenFlare& flare : m_flares) {
-    Master& master = m_masters[flare.master];
-    if (master.drawPass != m_pass) {
-      master.drawPass = m_pass;
-      master.shown = CEffectPrim::MasterInView(master.effect);
-    }
+  PrimTriangle* records = m_triangles.data();
+  for (const ScreenFlare& flare : flares) {
     // A flare not stepped yet has no place on the screen: its position is still the effect's
     // place in the world, which read as pixels would flash a white square in the corner.
-    if (!master.shown || flare.frame == 0) continue;
+    if (!Shown(flare) || flare.frame == 0) continue;
     DrawFlare(flare, records);
     if (renderer) {
       renderer->AddVertexBatch(&records[0], kFlareRenderFlags);
@@ -136,10 +95,4 @@ void CScreenFlareStore::Render(const CMatrix&) {
     records += kRecordsPerFlare;
     ++m_drawn;
   }
-}
-
-void CScreenFlareStore::Clear() {
-  m_masters.Clear();
-  m_flares.clear();
-  m_walk.Clear();
 }

@@ -50,46 +50,25 @@ struct ScreenFlare {
   bool fadingWithMaster = false;
 };
 
-class CScreenFlareStore {
+class CScreenFlareStore : public PrimRecordStore<ScreenFlare> {
  public:
-  // A new flare of the effect, null without a world (nothing would end it). The reference lasts
-  // until the next launch, step or clear.
-  ScreenFlare* Launch(CKesEffect& master);
-  // The effect goes, or lets go of its primitives: its flares end at the next step.
-  void MasterGone(CKesEffect& master);
-  // The world's walk begins: what it launches waits for the next walk.
-  void BeginStep();
-  // One step of every flare listed before the walk began; those whose effect went or whose time
-  // is over go. Flares without a logic tick only end when their effect went.
+  CScreenFlareStore() : PrimRecordStore(&CKesEffect::m_flareMaster) {}
+
+  // One step of every flare listed before the walk began.
   void Step();
   // Every flare stepped at least once, in launch order, through the effect's gate.
   void Render(const CMatrix& view);
-  // Every flare goes (the world deletes its objects).
-  void Clear();
-
-  const std::vector<ScreenFlare>& Flares() const { return m_flares; }
-  // The effect of a flare, null once it went.
-  const CKesEffect* MasterOf(const ScreenFlare& flare) const;
-  // The effect's flares in launch order (tools and tests).
-  std::vector<const ScreenFlare*> FlaresOf(const CKesEffect& master) const;
-  // The effect's flares alive.
-  size_t CountOf(const CKesEffect& master) const;
   // The triangle records of the last Render: two for each flare drawn, first (tools and tests).
-  const std::vector<PrimTriangle>& Records() const { return m_records; }
+  const std::vector<PrimTriangle>& TriangleRecords() const { return m_triangles; }
   // The flares the last Render drew.
   size_t DrawnFlares() const { return m_drawn; }
 
  private:
-  using Master = PrimStoreMasters::Master;
-  void StepFlare(ScreenFlare& flare, Master& master) const;
-  void DrawFlare(const ScreenFlare& flare, PrimTriangle* records) const;
+  static void StepFlare(ScreenFlare& flare, const Master& master);
+  static void DrawFlare(const ScreenFlare& flare, PrimTriangle* records);
 
-  std::vector<ScreenFlare> m_flares;
-  PrimStoreMasters m_masters{&CKesEffect::m_flareMaster};
   // This frame's triangle records: the frame renderer reads them until the frame is drawn.
-  std::vector<PrimTriangle> m_records;
-  PrimStoreWalk m_walk;
-  uint32_t m_pass = 0;
+  std::vector<PrimTriangle> m_triangles;
   size_t m_drawn = 0;
 };
 

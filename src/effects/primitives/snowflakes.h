@@ -16,15 +16,12 @@
 // (MasterGone): its flakes end at the next step, and until then draw without the effect's gate.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "core/math3d.h"
 #include "effects/primitives/primstoremasters.h"
+#include "effects/primitives/spritesegments.h"
 
-class CActRes;
-class CKesEffect;
 class CMatrix;
-class CSprRes;
 
 // The most alpha of a flake (the primitive's m_maxAlpha).
 inline constexpr float kFlakeMaxAlpha = 254.0f;
@@ -42,58 +39,33 @@ struct SnowFlake {
   int32_t duration = 100;
   int32_t fadeOutFrame = -1;
   int32_t motion = 0;
-  CActRes* act = nullptr;  // each flake holds a use of its resources
-  CSprRes* spr = nullptr;
-  uint32_t master = 0;  // its effect's place among the store's masters
+  PrimSpriteUse sprites;  // each flake holds a use of its resources
+  uint32_t master = 0;    // its effect's place among the store's masters
   bool fadingWithMaster = false;
 };
 
 // The colour word of a flake of that alpha (its channels are white).
 uint32_t SnowFlakeArgb(float alpha);
 
-class CSnowFlakeStore {
+class CSnowFlakeStore : public PrimRecordStore<SnowFlake> {
  public:
-  CSnowFlakeStore() = default;
-  CSnowFlakeStore(const CSnowFlakeStore&) = delete;
-  CSnowFlakeStore& operator=(const CSnowFlakeStore&) = delete;
+  CSnowFlakeStore() : PrimRecordStore(&CKesEffect::m_flakeMaster) {}
   ~CSnowFlakeStore();
 
-  // A new flake of the effect at the effect's place, null without a world (nothing would end it).
-  // The reference lasts until the next launch, step or clear.
+  // A new flake of the effect falling from the effect's place (see PrimRecordStore::Launch).
   SnowFlake* Launch(CKesEffect& master);
-  // The flake's sprite and action of the resource cache, a use of each held by the flake.
-  static void SetSprites(SnowFlake& flake, const char* sprName, const char* actName);
-  // The same with resources at hand (tools and tests).
-  static void UseSprites(SnowFlake& flake, CSprRes* spr, CActRes* act);
-  // The effect goes, or lets go of its primitives: its flakes end at the next step.
-  void MasterGone(CKesEffect& master);
-  // The world's walk begins: what it launches waits for the next walk.
-  void BeginStep();
-  // One step of every flake listed before the walk began; those whose effect went or whose time
-  // is over go. Flakes without a logic tick only end when their effect went.
+  // One step of every flake listed before the walk began.
   void Step();
   // Every flake in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // Every flake goes (the world deletes its objects).
+  // Every flake goes.
   void Clear();
-
-  const std::vector<SnowFlake>& Flakes() const { return m_flakes; }
-  // The effect of a flake, null once it went.
-  const CKesEffect* MasterOf(const SnowFlake& flake) const;
-  // The effect's flakes alive.
-  size_t CountOf(const CKesEffect& master) const;
   // The flakes the last Render drew (those whose sprite frame was found).
   size_t DrawnFlakes() const { return m_drawn; }
 
  private:
-  using Master = PrimStoreMasters::Master;
-  void StepFlake(SnowFlake& flake, Master& master) const;
-  static void Drop(SnowFlake& flake);
+  static void StepFlake(SnowFlake& flake, const Master& master);
 
-  std::vector<SnowFlake> m_flakes;
-  PrimStoreMasters m_masters{&CKesEffect::m_flakeMaster};
-  PrimStoreWalk m_walk;
-  uint32_t m_pass = 0;
   size_t m_drawn = 0;
 };
 

@@ -99,7 +99,7 @@ void LaunchFlake(CKesEffect& effect) {
   flake->alpha = 0;
   flake->alphaSpeed = kFlakeMaxAlpha / kFlakeFadeIn;
   flake->fadeOutFrame = flake->duration - flake->duration / kFlakeFadeShare;
-  CSnowFlakeStore::SetSprites(*flake, kFlakeSpr, kFlakeAct);
+  flake->sprites.Set(kFlakeSpr, kFlakeAct);
   // Until its first step it draws as launched, in the colour of its launch alpha.
   flake->argb = SnowFlakeArgb(flake->alpha);
 }

@@ -139,12 +139,12 @@ TEST_F(GroundRingStoreTest, ARingWidensFadesEndsAndDrawsAsTheTrailingRingPrimiti
       effect->m_pos.x += 0.5f;
       const bool primAlive = prim->Update();
       GroundRings.Step();
-      ASSERT_EQ(GroundRings.Rings().size(), primAlive ? 1u : 0u) << where;
+      ASSERT_EQ(GroundRings.Records().size(), primAlive ? 1u : 0u) << where;
       if (!primAlive) {
         EXPECT_EQ(t, c.duration + 1) << c.name;
         break;
       }
-      const GroundRing& ring = GroundRings.Rings()[0];
+      const GroundRing& ring = GroundRings.Records()[0];
       EXPECT_EQ(ring.frame, prim->m_frame) << where;
       EXPECT_EQ(ring.radius, prim->m_segments[0].radius) << where;
       EXPECT_EQ(ring.scale, prim->m_scale) << where;
@@ -155,7 +155,7 @@ TEST_F(GroundRingStoreTest, ARingWidensFadesEndsAndDrawsAsTheTrailingRingPrimiti
       EXPECT_GT(ExpectSameDrawing(*prim, where), 0u) << where;
     }
     EXPECT_EQ(faded, c.effectFramesLeft > 0) << c.name;
-    EXPECT_TRUE(GroundRings.Rings().empty()) << c.name;
+    EXPECT_TRUE(GroundRings.Records().empty()) << c.name;
     world->DeleteObject(prim);
   }
 }
@@ -169,16 +169,16 @@ TEST_F(GroundRingStoreTest, ARingWhoseEffectWentDrawsUngatedAndEndsAtTheNextStep
   WorldState.g_logicTickCount = 0;
   ASSERT_TRUE(prim->Update());
   GroundRings.Step();
-  EXPECT_EQ(GroundRings.Rings()[0].frame, 1) << "no step without a logic tick";
+  EXPECT_EQ(GroundRings.Records()[0].frame, 1) << "no step without a logic tick";
   context->m_isEffectOn = 0;
   effect->m_forceRender = false;
   EXPECT_EQ(ExpectSameDrawing(*prim, "gated"), 0u);
   world->DeleteObject(effect);
-  ASSERT_EQ(GroundRings.Rings().size(), 1u);
-  EXPECT_EQ(GroundRings.MasterOf(GroundRings.Rings()[0]), nullptr);
+  ASSERT_EQ(GroundRings.Records().size(), 1u);
+  EXPECT_EQ(GroundRings.MasterOf(GroundRings.Records()[0]), nullptr);
   EXPECT_GT(ExpectSameDrawing(*prim, "ungated"), 0u) << "without an effect there is no gate";
   GroundRings.Step();
-  EXPECT_TRUE(GroundRings.Rings().empty());
+  EXPECT_TRUE(GroundRings.Records().empty());
   EXPECT_FALSE(prim->Update());
   world->DeleteObject(prim);
 }
@@ -188,7 +188,7 @@ TEST_F(GroundRingStoreTest, TheYellowColumnLaysItsRingsIntoTheStoreSteppedFromTh
   ASSERT_NE(column, nullptr);
   world->Update();
   ASSERT_EQ(GroundRings.CountOf(*column), 1u) << "a ring in its first frame";
-  const GroundRing& ring = GroundRings.Rings()[0];
+  const GroundRing& ring = GroundRings.Records()[0];
   EXPECT_EQ(ring.frame, 0) << "a ring launched in a walk waits for the next";
   EXPECT_EQ(ring.duration, column->GetDuration());
   EXPECT_EQ(ring.fadeOutFrame, ring.duration - ring.duration / 2);
@@ -199,12 +199,12 @@ TEST_F(GroundRingStoreTest, TheYellowColumnLaysItsRingsIntoTheStoreSteppedFromTh
     EXPECT_FALSE(prim && prim->m_master == column && prim->m_type == kTrailingRing) << "no ring is a world object";
   }
   world->Update();
-  ASSERT_GE(GroundRings.Rings().size(), 1u);
-  EXPECT_EQ(GroundRings.Rings()[0].frame, 1);
-  EXPECT_FLOAT_EQ(GroundRings.Rings()[0].radius, 2.0f + 1.25f + GroundRings.Rings()[0].radiusAccel);
+  ASSERT_GE(GroundRings.Records().size(), 1u);
+  EXPECT_EQ(GroundRings.Records()[0].frame, 1);
+  EXPECT_FLOAT_EQ(GroundRings.Records()[0].radius, 2.0f + 1.25f + GroundRings.Records()[0].radiusAccel);
   world->DeleteObject(column);
   world->Update();
-  EXPECT_TRUE(GroundRings.Rings().empty());
+  EXPECT_TRUE(GroundRings.Records().empty());
 }
 
 }  // namespace

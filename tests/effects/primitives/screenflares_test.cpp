@@ -47,7 +47,7 @@ class ScreenFlarePrimTest : public kestest::ActorTest {
     return ScreenFlares.DrawnFlares();
   }
   std::vector<const ScreenFlare*> FlaresOf(const CKesEffect* of) const {
-    return of ? ScreenFlares.FlaresOf(*of) : std::vector<const ScreenFlare*>{};
+    return of ? ScreenFlares.RecordsOf(*of) : std::vector<const ScreenFlare*>{};
   }
   // The primitives of the world's list that an effect launched.
   size_t PrimitivesOf(const CKesEffect* of) const {
@@ -190,9 +190,9 @@ TEST_F(ScreenFlarePrimTest, AFlareStepsFadesEndsAndDrawsAsTheTypeZeroPrimitiveDi
     for (size_t t = 0; t < ticks[which].size(); ++t) {
       const FlareTick& want = ticks[which][t];
       ScreenFlares.Step();
-      ASSERT_EQ(ScreenFlares.Flares().size(), want.alive ? 1u : 0u) << which << " tick " << t;
+      ASSERT_EQ(ScreenFlares.Records().size(), want.alive ? 1u : 0u) << which << " tick " << t;
       if (!want.alive) break;
-      const ScreenFlare& got = ScreenFlares.Flares()[0];
+      const ScreenFlare& got = ScreenFlares.Records()[0];
       EXPECT_EQ(got.frame, want.frame) << which << " tick " << t;
       EXPECT_FLOAT_EQ(got.pos.x, want.x) << which << " tick " << t;
       EXPECT_FLOAT_EQ(got.pos.y, want.y) << which << " tick " << t;
@@ -203,7 +203,7 @@ TEST_F(ScreenFlarePrimTest, AFlareStepsFadesEndsAndDrawsAsTheTypeZeroPrimitiveDi
       EXPECT_FLOAT_EQ(got.angle3, want.angle3) << which << " tick " << t;
       if (t != 3) continue;
       ASSERT_EQ(Drawn(), 1u) << which;
-      const std::vector<PrimTriangle>& records = ScreenFlares.Records();
+      const std::vector<PrimTriangle>& records = ScreenFlares.TriangleRecords();
       ASSERT_GE(records.size(), 2u);
       for (int k = 0; k < 6; ++k) {
         const PrimVertex& v = records[static_cast<size_t>(k / 3)].vertices[k % 3];
@@ -249,7 +249,7 @@ TEST_F(ScreenFlarePrimTest, AHitLaunchesEightFlaresThatTheWorldStepsFromItsNextW
     world->Update();
     ++walks;
   }
-  EXPECT_TRUE(ScreenFlares.Flares().empty());
+  EXPECT_TRUE(ScreenFlares.Records().empty());
   EXPECT_GE(walks, 12);
   EXPECT_LE(walks, 32);
 }
@@ -264,14 +264,14 @@ TEST_F(ScreenFlarePrimTest, AFlareWhoseEffectWentDrawsUngatedAndEndsAtTheNextSte
   EXPECT_EQ(Drawn(), 0u) << "the hidden owner's flare is not drawn";
   EXPECT_FALSE(prim->IsInView());
   world->DeleteObject(effect);
-  ASSERT_EQ(ScreenFlares.Flares().size(), 1u);
-  EXPECT_EQ(ScreenFlares.MasterOf(ScreenFlares.Flares()[0]), nullptr);
+  ASSERT_EQ(ScreenFlares.Records().size(), 1u);
+  EXPECT_EQ(ScreenFlares.MasterOf(ScreenFlares.Records()[0]), nullptr);
   EXPECT_EQ(Drawn(), 1u) << "without an effect there is no gate";
   EXPECT_TRUE(prim->IsInView());
   // Without a logic tick as with one.
   WorldState.g_logicTickCount = 0;
   ScreenFlares.Step();
-  EXPECT_TRUE(ScreenFlares.Flares().empty());
+  EXPECT_TRUE(ScreenFlares.Records().empty());
   EXPECT_FALSE(prim->Update());
   world->DeleteObject(prim);
 }
@@ -282,7 +282,7 @@ TEST_F(ScreenFlarePrimTest, AFlareEndsWithItsEffectsPrimitivesOrItsOwner) {
   CEffectPrim* prim = effect->LaunchEffectPrim(0, 0, 0, 0);
   effect->HandleMessage(nullptr, kEffectMsgPrimEnded, 1, 0, 0, 0);
   ScreenFlares.Step();
-  EXPECT_TRUE(ScreenFlares.Flares().empty());
+  EXPECT_TRUE(ScreenFlares.Records().empty());
   EXPECT_FALSE(prim->Update());
   world->DeleteObject(prim);
   LaunchFlare(true);
@@ -293,7 +293,7 @@ TEST_F(ScreenFlarePrimTest, AFlareEndsWithItsEffectsPrimitivesOrItsOwner) {
   ASSERT_EQ(FlaresOf(hit).size(), 8u);
   ASSERT_TRUE(world->RemoveActor(kFlareMasterId));
   world->Update();
-  EXPECT_TRUE(ScreenFlares.Flares().empty());
+  EXPECT_TRUE(ScreenFlares.Records().empty());
 }
 
 }  // namespace

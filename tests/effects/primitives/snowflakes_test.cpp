@@ -106,7 +106,7 @@ class SnowFlakeStoreTest : public kestest::ActorTest {
     flake->alpha = 0;
     flake->alphaSpeed = kFlakeMaxAlpha / 10.0f;
     flake->fadeOutFrame = c.fadeOutFrame;
-    CSnowFlakeStore::UseSprites(*flake, spr, act);
+    flake->sprites.Use(spr, act);
     flake->argb = SnowFlakeArgb(flake->alpha);
   }
   // What the device draws of the drawing: every vertex, in order, with its texture.
@@ -166,12 +166,12 @@ TEST_F(SnowFlakeStoreTest, AFlakeStepsFadesAnimatesEndsAndDrawsAsTheTypeTwentyOn
       const std::string where = std::string(c.name) + " tick " + std::to_string(t);
       const bool primAlive = prim->Update();
       SnowFlakes.Step();
-      ASSERT_EQ(SnowFlakes.Flakes().size(), primAlive ? 1u : 0u) << where;
+      ASSERT_EQ(SnowFlakes.Records().size(), primAlive ? 1u : 0u) << where;
       if (!primAlive) {
         EXPECT_EQ(t, c.duration + 1) << c.name << ": it ends in the tick its frame passes its duration";
         break;
       }
-      const SnowFlake& flake = SnowFlakes.Flakes()[0];
+      const SnowFlake& flake = SnowFlakes.Records()[0];
       const PrimSegment& drawn = prim->m_segments[0];
       EXPECT_EQ(flake.frame, prim->m_frame) << where;
       EXPECT_EQ(flake.pos.x, drawn.pos.x) << where;
@@ -188,7 +188,7 @@ TEST_F(SnowFlakeStoreTest, AFlakeStepsFadesAnimatesEndsAndDrawsAsTheTypeTwentyOn
     }
     EXPECT_GT(drawnTicks, 0u) << c.name << ": the case must reach the screen";
     EXPECT_EQ(fadedWithEffect, c.effectFramesLeft > 0) << c.name;
-    EXPECT_TRUE(SnowFlakes.Flakes().empty()) << c.name;
+    EXPECT_TRUE(SnowFlakes.Records().empty()) << c.name;
     world->DeleteObject(prim);
   }
 }
@@ -202,8 +202,8 @@ TEST_F(SnowFlakeStoreTest, WithoutATickOrShownEffectAFlakeStandsOrHidesAsThePrim
   WorldState.g_logicTickCount = 0;
   ASSERT_TRUE(prim->Update());
   SnowFlakes.Step();
-  ASSERT_EQ(SnowFlakes.Flakes().size(), 1u);
-  EXPECT_EQ(SnowFlakes.Flakes()[0].frame, 1) << "no step without a logic tick";
+  ASSERT_EQ(SnowFlakes.Records().size(), 1u);
+  EXPECT_EQ(SnowFlakes.Records()[0].frame, 1) << "no step without a logic tick";
   EXPECT_EQ(prim->m_frame, 1);
   EXPECT_GT(ExpectSameDrawing(*prim, "tickless"), 0u);
   // The effects option off and the effect not forced: neither draws.
@@ -227,13 +227,13 @@ TEST_F(SnowFlakeStoreTest, AFlakeWhoseEffectWentDrawsUngatedAndEndsAtTheNextStep
   EXPECT_EQ(ExpectSameDrawing(*prim, "gated"), 0u);
   EXPECT_EQ(SnowFlakes.CountOf(*effect), 1u);
   world->DeleteObject(effect);
-  ASSERT_EQ(SnowFlakes.Flakes().size(), 1u);
-  EXPECT_EQ(SnowFlakes.MasterOf(SnowFlakes.Flakes()[0]), nullptr);
+  ASSERT_EQ(SnowFlakes.Records().size(), 1u);
+  EXPECT_EQ(SnowFlakes.MasterOf(SnowFlakes.Records()[0]), nullptr);
   EXPECT_GT(ExpectSameDrawing(*prim, "ungated"), 0u) << "without an effect there is no gate";
   // Without a logic tick as with one.
   WorldState.g_logicTickCount = 0;
   SnowFlakes.Step();
-  EXPECT_TRUE(SnowFlakes.Flakes().empty());
+  EXPECT_TRUE(SnowFlakes.Records().empty());
   EXPECT_FALSE(prim->Update());
   world->DeleteObject(prim);
 }
@@ -254,7 +254,7 @@ TEST_F(SnowFlakeStoreTest, TheSnowfallLaunchesTwoFlakesAnUpdateWithThePrimitives
   EXPECT_EQ(world->m_objectList.size(), objects) << "no flake is a world object";
   // The fields the old launch wrote, from the same random draws.
   SRand(11);
-  for (const SnowFlake& flake : SnowFlakes.Flakes()) {
+  for (const SnowFlake& flake : SnowFlakes.Records()) {
     CMatrix turn;
     turn.MakeYRotation(DegreeRadians(static_cast<float>(Rand() % 360)));
     const float z = static_cast<float>(Rand() % 300 - 300);
@@ -276,16 +276,16 @@ TEST_F(SnowFlakeStoreTest, TheSnowfallLaunchesTwoFlakesAnUpdateWithThePrimitives
     EXPECT_EQ(flake.frame, 0) << "a flake launched in a walk waits for the next";
   }
   world->Update();
-  ASSERT_EQ(SnowFlakes.Flakes().size(), 4u);
-  EXPECT_EQ(SnowFlakes.Flakes()[0].frame, 1);
-  EXPECT_EQ(SnowFlakes.Flakes()[3].frame, 0);
-  const SnowFlake& first = SnowFlakes.Flakes()[0];
+  ASSERT_EQ(SnowFlakes.Records().size(), 4u);
+  EXPECT_EQ(SnowFlakes.Records()[0].frame, 1);
+  EXPECT_EQ(SnowFlakes.Records()[3].frame, 0);
+  const SnowFlake& first = SnowFlakes.Records()[0];
   EXPECT_FLOAT_EQ(std::fabs(first.pos.y - (first.origin.y + first.relPos.y)), 0.5f) << "half a unit a tick";
   EXPECT_FLOAT_EQ(first.pos.x, first.origin.x + first.relPos.x) << "straight down";
   // The effect goes: its flakes end at the next step, none is left.
   world->DeleteObject(snow);
   world->Update();
-  EXPECT_TRUE(SnowFlakes.Flakes().empty());
+  EXPECT_TRUE(SnowFlakes.Records().empty());
   world->m_player = nullptr;
 }
 

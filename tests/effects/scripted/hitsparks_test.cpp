@@ -147,7 +147,7 @@ TEST_F(HitSparksTest, TheStarIsEightWhiteFlaresOfAlternateLenses) {
   EXPECT_EQ(recorder.waves, std::vector<std::string>{"effect\\EF_hit2.wav"});
   EXPECT_TRUE(Prims(star).empty()) << "the flares are records of the flare store, no primitives";
   EXPECT_EQ(star.m_prim, nullptr);
-  const std::vector<const ScreenFlare*> flares = ScreenFlares.FlaresOf(star);
+  const std::vector<const ScreenFlare*> flares = ScreenFlares.RecordsOf(star);
   ASSERT_EQ(flares.size(), 8u);
   for (size_t i = 0; i < flares.size(); ++i) {
     const ScreenFlare& f = *flares[i];
@@ -192,8 +192,8 @@ TEST_F(HitSparksTest, TheWarningStarIsBlueAndShakesOnItsThreeFrames) {
   }
   EXPECT_EQ(shakes, (std::vector<int32_t>{3, 7, 9}));
   EXPECT_TRUE(effect.GetPrimList().empty());
-  ASSERT_EQ(ScreenFlares.FlaresOf(effect).size(), 8u);
-  for (const ScreenFlare* f : ScreenFlares.FlaresOf(effect)) {
+  ASSERT_EQ(ScreenFlares.RecordsOf(effect).size(), 8u);
+  for (const ScreenFlare* f : ScreenFlares.RecordsOf(effect)) {
     EXPECT_EQ(f->red, 120);
     EXPECT_EQ(f->green, 120);
     EXPECT_EQ(f->blue, 255);
@@ -254,7 +254,7 @@ TEST_F(HitSparksTest, TheOtherBurstsLaunchTheirRowsAndTheirSounds) {
     CKesEffect& burst = Launch(c.id);
     burst.Update();
     EXPECT_TRUE(Prims(burst, {0}).empty()) << c.id;
-    const std::vector<const ScreenFlare*> flares = ScreenFlares.FlaresOf(burst);
+    const std::vector<const ScreenFlare*> flares = ScreenFlares.RecordsOf(burst);
     ASSERT_EQ(flares.size(), c.flares) << c.id;
     if (c.flares == 2) {
       EXPECT_FLOAT_EQ(flares[1]->angle3, flares[0]->angle3 + 90.0f);
@@ -291,7 +291,7 @@ TEST_F(HitSparksTest, WithoutAWorldToLaunchIntoABurstLaunchesNothing) {
     effect.Init(master, id, {});
     EXPECT_TRUE(effect.Update()) << id;
     EXPECT_TRUE(effect.GetPrimList().empty()) << id;
-    EXPECT_TRUE(ScreenFlares.FlaresOf(effect).empty()) << id;
+    EXPECT_TRUE(ScreenFlares.RecordsOf(effect).empty()) << id;
     EXPECT_EQ(HitSplinters.CountOf(effect) + LensRings.CountOf(effect), 0u) << id;
     effect.HandleMessage(nullptr, kEffectMsgMasterGone, 0, 0, 0, 0);
   }

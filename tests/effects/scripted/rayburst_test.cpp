@@ -143,7 +143,7 @@ TEST_F(SnowfallTest, TwoFlakesAnUpdateUntilTheLast160Frames) {
   EXPECT_EQ(frames.back(), 239);
   EXPECT_TRUE(effect.GetPrimList().empty()) << "the flakes are the snow store's records";
   ASSERT_EQ(SnowFlakes.CountOf(effect), 480u);
-  for (const SnowFlake& flake : SnowFlakes.Flakes()) {
+  for (const SnowFlake& flake : SnowFlakes.Records()) {
     if (SnowFlakes.MasterOf(flake) != &effect) continue;
     EXPECT_EQ(flake.duration, 320);
     EXPECT_EQ(flake.fadeOutFrame, 256);

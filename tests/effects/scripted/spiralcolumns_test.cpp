@@ -65,7 +65,7 @@ TEST_F(SpiralColumnsTest, TheYellowColumnHasFourRingsAndFortyParticles) {
   ASSERT_EQ(seen.particleFrames.size(), 40u);
   EXPECT_EQ(seen.particleFrames.back(), 78);
   ASSERT_EQ(GroundRings.CountOf(effect), 4u);
-  const GroundRing& ring = GroundRings.Rings().front();
+  const GroundRing& ring = GroundRings.Records().front();
   EXPECT_EQ(GroundRings.MasterOf(ring), &effect);
   EXPECT_EQ(ring.duration, 80);
   EXPECT_EQ(ring.fadeOutFrame, 40);
