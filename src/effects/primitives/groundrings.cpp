@@ -52,35 +52,27 @@ void CGroundRingStore::Step() {
   StepRecords([](GroundRing& ring, const Master& master) { StepRing(ring, master); });
 }
 
-size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records, size_t room) {
-  static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
+size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records,
+                                  size_t room) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   const float step = AtLeastOne(ring.arcAngle);
   const float outer = ring.radius, inner = ring.radius - ring.scale;
   const uint32_t argb = ring.argb;
-  const auto place = [&ring, inner, outer](float t, CVec3& in, CVec3& out) {
+  // Each angle's two points projected once: a quad's leading edge is the next one's trailing edge.
+  const auto project = [&](float t, PrimVertex& in, PrimVertex& out) {
     const float c = DegreeCos(t), s = DegreeSin(t);
-    in = ring.matrix.Transform({inner * c, inner * s, 0}) + ring.pos;
-    out = ring.matrix.Transform({outer * c, outer * s, 0}) + ring.pos;
+    ProjectPrimPoint(renderer, view, ring.matrix.Transform({inner * c, inner * s, 0}) + ring.pos, argb, in);
+    ProjectPrimPoint(renderer, view, ring.matrix.Transform({outer * c, outer * s, 0}) + ring.pos, argb, out);
   };
   size_t used = 0;
   float u = 0;
-  CVec3 in0, out0, in1, out1;
-  place(0, in0, out0);
+  PrimVertex in0, out0, in1, out1;
+  project(0, in0, out0);
   for (float t = 0; t <= kGroundRingTurn - step && used + kGroundRingRecordsPerQuad <= room; t += step) {
     const float u1 = u + kGroundRingTexStep;
-    place(t + step, in1, out1);
-    const PrimPoint corners[4] = {{in0, u, 1, argb}, {in1, u1, 1, argb}, {out0, u, 0, argb}, {out1, u1, 0, argb}};
-    PrimVertex projected[4];
-    ProjectPrimCorners(view, corners, projected);
-    for (int r = 0; r < 2; ++r) {
-      PrimTriangle& record = records[used++];
-      record.texture = ring.texture;
-      record.srcBlend = kPrimBlendSrcAlpha;
-      record.destBlend = kPrimBlendOne;
-      for (int i = 0; i < 3; ++i) record.vertices[i] = projected[kTriangles[r][i]];
-      if (renderer) renderer->AddVertexBatch(&record, ring.renderFlags);
-    }
+    project(t + step, in1, out1);
+    FileBandQuad(renderer, records + used, in0, in1, out0, out1, u, u1, ring.texture, ring.renderFlags);
+    used += kGroundRingRecordsPerQuad;
     in0 = in1;
     out0 = out1;
     u = u1 >= 1.0f ? 0.0f : u1;

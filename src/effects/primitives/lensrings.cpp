@@ -39,33 +39,24 @@ void CLensRingStore::Step() {
 }
 
 void CLensRingStore::DrawRing(const LensRing& ring, const CMatrix& view, PrimTriangle* records) const {
-  static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   const float bottom = ring.bottom, top = ring.top, height = ring.height;
-  const auto place = [&ring, bottom, top, height](float t, CVec3& b, CVec3& tp) {
-    const float c = DegreeCos(t), s = DegreeSin(t);
-    b = ring.matrix.Transform({bottom * c, 0, bottom * s}) + ring.pos;
-    tp = ring.matrix.Transform({top * c, -height, top * s}) + ring.pos;
-  };
   const uint32_t argb = ring.argb;
-  size_t used = 0;
+  // The column's foot and top at an angle, each projected once: a quad's leading edge is the next
+  // one's trailing edge.
+  const auto project = [&](float t, PrimVertex& b, PrimVertex& tp) {
+    const float c = DegreeCos(t), s = DegreeSin(t);
+    ProjectPrimPoint(renderer, view, ring.matrix.Transform({bottom * c, 0, bottom * s}) + ring.pos, argb, b);
+    ProjectPrimPoint(renderer, view, ring.matrix.Transform({top * c, -height, top * s}) + ring.pos, argb, tp);
+  };
   float u = 0;
-  CVec3 b0, t0, b1, t1;
-  place(0, b0, t0);
+  PrimVertex b0, t0, b1, t1;
+  project(0, b0, t0);
   for (float t = 0; t <= kLensRingTurn - kLensRingStep; t += kLensRingStep) {
-    place(t + kLensRingStep, b1, t1);
+    project(t + kLensRingStep, b1, t1);
     const float u1 = u + kLensRingTexStep;
-    const PrimPoint corners[4] = {{b0, u, 1, argb}, {b1, u1, 1, argb}, {t0, u, 0, argb}, {t1, u1, 0, argb}};
-    PrimVertex projected[4];
-    ProjectPrimCorners(view, corners, projected);
-    for (const auto& triangle : kTriangles) {
-      PrimTriangle& record = records[used++];
-      record.texture = ring.texture;
-      record.srcBlend = kPrimBlendSrcAlpha;
-      record.destBlend = kPrimBlendOne;
-      for (int i = 0; i < 3; ++i) record.vertices[i] = projected[triangle[i]];
-      if (renderer) renderer->AddVertexBatch(&record, kLensRingRenderFlags);
-    }
+    FileBandQuad(renderer, records, b0, b1, t0, t1, u, u1, ring.texture, kLensRingRenderFlags);
+    records += 2;
     b0 = b1;
     t0 = t1;
     u = u1 >= 1.0f ? 0.0f : u1;

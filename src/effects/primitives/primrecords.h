@@ -3,6 +3,7 @@
 // triangle of world points projected by the view, or of screen points in front of the scene.
 #include <cstdint>
 
+#include "3dlib/renderer.h"
 #include "effects/primitives/effectprim.h"
 
 // Direct3D blend factors of the self-filled records: light adds (source alpha, one).
@@ -27,6 +28,39 @@ inline void ProjectPrimCorners(const CMatrix& view, const PrimPoint (&corners)[4
     v.diffuse = corners[i].diffuse;
     v.u = corners[i].u;
     v.v = corners[i].v;
+  }
+}
+
+// A world point projected by the view in the colour (the texture place is the quad's to set).
+inline void ProjectPrimPoint(const CFrameRenderer* renderer, const CMatrix& view, const CVec3& at, uint32_t diffuse,
+                             PrimVertex& out) {
+  out = PrimVertex{0, 0, 0, 0, 0, 0xFF000000u, 0, 0};
+  if (renderer) renderer->ProjectVertex(at, view, out);
+  out.diffuse = diffuse;
+}
+
+// The two records of a band's quad, the triangles (0, 1, 2) and (3, 2, 1) of its corners trailing
+// low, leading low, trailing high, leading high (low at v 1, high at v 0), handed to the renderer.
+inline void FileBandQuad(CFrameRenderer* renderer, PrimTriangle* records, const PrimVertex& trailLow,
+                         const PrimVertex& leadLow, const PrimVertex& trailHigh, const PrimVertex& leadHigh, float u,
+                         float u1, CTexture* texture, uint32_t renderFlags) {
+  static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
+  PrimVertex corners[4] = {trailLow, leadLow, trailHigh, leadHigh};
+  corners[0].u = u;
+  corners[0].v = 1;
+  corners[1].u = u1;
+  corners[1].v = 1;
+  corners[2].u = u;
+  corners[2].v = 0;
+  corners[3].u = u1;
+  corners[3].v = 0;
+  for (int r = 0; r < 2; ++r) {
+    PrimTriangle& record = records[r];
+    record.texture = texture;
+    record.srcBlend = kPrimBlendSrcAlpha;
+    record.destBlend = kPrimBlendOne;
+    for (int i = 0; i < 3; ++i) record.vertices[i] = corners[kTriangles[r][i]];
+    if (renderer) renderer->AddVertexBatch(&record, renderFlags);
   }
 }
 
