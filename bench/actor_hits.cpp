@@ -33,6 +33,8 @@
 #include "context/clientcontext.h"
 #include "effects/classes/hitmarkstore.h"
 #include "effects/classes/msgeffect.h"
+#include "effects/primitives/hitsplinters.h"
+#include "effects/primitives/lensrings.h"
 #include "effects/primitives/screenflares.h"
 #include "platform/clock.h"
 #include "recording_setup.h"
@@ -179,7 +181,8 @@ class HitScene {
     return r.QueuedCount() - before;
   }
   size_t ObjectCount() const {
-    return m_world->m_objectList.size() + ScreenFlares.Records().size() + HitMarks.MarkCount() + HitMarks.SignCount();
+    return m_world->m_objectList.size() + ScreenFlares.Records().size() + HitSplinters.Records().size() +
+           LensRings.Records().size() + HitMarks.MarkCount() + HitMarks.SignCount();
   }
   size_t Corpses() const {
     size_t n = 0;

@@ -52,8 +52,7 @@ void CGroundRingStore::Step() {
   StepRecords([](GroundRing& ring, const Master& master) { StepRing(ring, master); });
 }
 
-size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records,
-                                  size_t room) {
+size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records, size_t room) {
   CFrameRenderer* renderer = InstanceCFrameRenderer();
   const float step = AtLeastOne(ring.arcAngle);
   const float outer = ring.radius, inner = ring.radius - ring.scale;

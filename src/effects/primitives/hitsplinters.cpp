@@ -16,13 +16,13 @@ constexpr float kSplinterMinAlpha = 0.0f;
 constexpr float kSplinterBounce = -1.5f;
 constexpr float kSplinterTrailShrink = 0.5f;
 
-SplinterSegment SegmentNow(const HitSplinter& splinter) {
+SplinterSegment SplinterSegmentNow(const HitSplinter& splinter) {
   return {splinter.pos, splinter.scale, splinter.alpha,
           PackPrimArgb(ClampToInt32(splinter.alpha), splinter.red, splinter.green, splinter.blue)};
 }
 
 // The trail moves up a place; the older segments fade and shrink toward its end.
-void ShiftTrail(HitSplinter& splinter) {
+void ShiftSplinterTrail(HitSplinter& splinter) {
   const float count = static_cast<float>(kSplinterTrail);
   for (int32_t i = kSplinterTrail - 1; i >= 1; --i) {
     SplinterSegment& s = splinter.trail[i];
@@ -32,7 +32,7 @@ void ShiftTrail(HitSplinter& splinter) {
     s.argb = PackPrimArgb(ClampToInt32(s.alpha), splinter.red, splinter.green, splinter.blue);
     s.scale = splinter.scale - splinter.scale / count * k * kSplinterTrailShrink;
   }
-  splinter.trail[0] = SegmentNow(splinter);
+  splinter.trail[0] = SplinterSegmentNow(splinter);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ CHitSplinterStore::~CHitSplinterStore() {
 }
 
 void CHitSplinterStore::StartTrail(HitSplinter& splinter) {
-  for (SplinterSegment& segment : splinter.trail) segment = SegmentNow(splinter);
+  for (SplinterSegment& segment : splinter.trail) segment = SplinterSegmentNow(splinter);
 }
 
 void CHitSplinterStore::StepSplinter(HitSplinter& splinter, const Master& master) {
@@ -68,7 +68,7 @@ void CHitSplinterStore::StepSplinter(HitSplinter& splinter, const Master& master
   }
   StepRecordFade(splinter, master);
   splinter.alpha = std::min(kSplinterMaxAlpha, std::max(kSplinterMinAlpha, splinter.alpha + splinter.alphaSpeed));
-  ShiftTrail(splinter);
+  ShiftSplinterTrail(splinter);
   StepSpriteMotion(splinter.frame, kSplinterFrameDelay, splinter.sprites.act, kSplinterAction, splinter.motion);
 }
 
