@@ -113,13 +113,7 @@ void UIChatRoomWnd::SaveLayout() { SaveWindowRect(m_savedRect, *this); }
 
 void UIChatRoomWnd::OnCreate(int w, int h) {
   m_enterCommandId = kBtnOk;
-  m_resizer = new UIResizer();
-  m_resizer->Create(16, 16);
-  m_resizer->SetEdge(UIResizer::kEdgeBottomRight);
-  m_resizer->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_resizer->Move(w - 15, h - 15);
-  m_resizer->SetColors(kColorKey, kColorKey);
-  AddChild(m_resizer);
+  m_resizer = wndparts::AddResizeGrip(this, 16, UIResizer::kEdgeBottomRight, w - 15, h - 15);
 
   m_edit = new UIChatEditCtrl();
   m_edit->Create(w - 30, 16);

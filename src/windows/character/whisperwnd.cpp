@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kWhisperGripSize = 16;
 constexpr int kWhisperGripInset = 15;
-constexpr uint32_t kWhisperGripColour = 0xFFFF00FF;
 constexpr int kWhisperEditWidthLess = 30;
 constexpr int kWhisperEditHeight = 16;
 constexpr int kWhisperEditX = 3;
@@ -81,13 +80,8 @@ void UIWhisperWnd::SnapGripSize(int& width, int& height) {
 
 void UIWhisperWnd::OnCreate(int width, int height) {
   m_enterCommandId = kCmdSend;
-  m_grip = new UIResizer();
-  m_grip->Create(kWhisperGripSize, kWhisperGripSize);
-  m_grip->SetEdge(UIResizer::kEdgeBottomRight);
-  m_grip->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_grip->Move(width - kWhisperGripInset, height - kWhisperGripInset);
-  m_grip->SetColors(kWhisperGripColour, kWhisperGripColour);
-  AddChild(m_grip);
+  m_grip = wndparts::AddResizeGrip(this, kWhisperGripSize, UIResizer::kEdgeBottomRight, width - kWhisperGripInset,
+                                   height - kWhisperGripInset);
 
   m_edit = new UIChatEditCtrl();
   m_edit->Create(width - kWhisperEditWidthLess, kWhisperEditHeight);

@@ -87,12 +87,7 @@ void CMergeItemWnd::OnCreate(int width, int height) {
   m_ok = AddNamedButton("btn_ok", kCmdOk, 0, 0);
   m_cancel = AddNamedButton("btn_cancel", kCmdCancel, 0, 0);
   m_close = AddCloseButton("", kMergeCloseWidth);
-  m_grip = new UIResizer();
-  m_grip->Create(kMergeGripSize, kMergeGripSize);
-  m_grip->SetEdge(UIResizer::kEdgeBottomRight);
-  m_grip->SetBitmap(UIFolderPath("btn_resize.bmp"));
-  m_grip->SetColors(kColorKey, kColorKey);
-  AddChild(m_grip);
+  m_grip = wndparts::AddResizeGrip(this, kMergeGripSize, UIResizer::kEdgeBottomRight, 0, 0);  // FitSize places it
   m_bar = wndparts::AddVerticalBar(this, 1, 1, 1);
   FitSize(width, height);
 }

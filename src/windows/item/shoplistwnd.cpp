@@ -132,13 +132,7 @@ bool UIShopListWnd::DrawListFrame() {
 }
 
 void UIShopListWnd::AddGrip(int width, int height, int32_t edge) {
-  m_resizer = new UIResizer();
-  m_resizer->Create(kCell / 2, kCell / 2);
-  m_resizer->SetEdge(edge);
-  m_resizer->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_resizer->SetColors(kColorKey, kColorKey);
-  m_resizer->Move(width - kBarWidth, height - kBarWidth);
-  AddChild(m_resizer);
+  m_resizer = wndparts::AddResizeGrip(this, kCell / 2, edge, width - kBarWidth, height - kBarWidth);
 }
 
 int64_t UIShopListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,

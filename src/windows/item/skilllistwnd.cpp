@@ -81,13 +81,8 @@ UIBitmapButton* RowButton(UIWindow* parent, int32_t command, int x, int y, const
 }  // namespace
 
 void UISkillListWnd::OnCreate(int width, int height) {
-  m_resizer = new UIResizer();
-  m_resizer->Create(kSkillGripSize, kSkillGripSize);
-  m_resizer->SetEdge(UIResizer::kEdgeBottom);
-  m_resizer->SetBitmap(std::string(kUIFolder) + "btn_resize.bmp");
-  m_resizer->SetColors(kColorKey, kColorKey);
-  m_resizer->Move(width - kSkillGripLess, height - kSkillGripLess);
-  AddChild(m_resizer);
+  m_resizer = wndparts::AddResizeGrip(this, kSkillGripSize, UIResizer::kEdgeBottom, width - kSkillGripLess,
+                                      height - kSkillGripLess);
   m_scrollBar = wndparts::AddVerticalBar(this, width - kSkillBarRightLess, kSkillBarTop, height - kSkillBarHeightLess);
   m_useButton = AddNamedButton("btn_use", kCmdUse, width - kSkillUseRightLess, height - kSkillButtonBottomLess);
   m_closeButton =

@@ -19,6 +19,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/guildmembers.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/resultnotices.h"
 #include "modes/game/playerguildstatus.h"
 #include "network/packetids.h"
 #include "ui/forbiddenwordfilter.h"
@@ -68,12 +69,7 @@ void ReasonLine(int message, const std::string& reason) {
 
 // ---- 0x0167: founding ----
 
-struct CreateOutcome {
-  uint8_t result;
-  int message;
-  uint32_t colour;
-};
-constexpr CreateOutcome kCreateOutcomes[] = {
+constexpr ResultNotice kCreateOutcomes[] = {
     {0, 374, kYellow}, {1, 375, kCyan}, {2, 376, kCyan}, {3, 405, kCyan}, {4, 2687, kCyan},
 };
 constexpr int kCreatedClosesWindows[] = {214, 213, 212};
@@ -81,14 +77,12 @@ constexpr size_t kCreateResultAt = 2;
 
 void HandleGuildCreateResult(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(kCreateResultAt);
-  for (const CreateOutcome& outcome : kCreateOutcomes) {
-    if (outcome.result != result) continue;
-    if (result == 0) {
-      for (int id : kCreatedClosesWindows) ContextWindowNotices().CloseWindow(id);
-    }
-    GuildMessageLine(outcome.message, outcome.colour);
-    return;
+  const ResultNotice* outcome = FindResultNotice(kCreateOutcomes, result);
+  if (!outcome) return;
+  if (result == 0) {
+    for (int id : kCreatedClosesWindows) ContextWindowNotices().CloseWindow(id);
   }
+  GuildMessageLine(outcome->message, outcome->colour);
 }
 
 // ---- 0x016A and 0x0169: invitations ----
@@ -109,7 +103,7 @@ void HandleGuildInvitation(CGameMode&, const PacketView& packet) {
   }
 }
 
-constexpr CreateOutcome kJoinOutcomes[] = {
+constexpr ResultNotice kJoinOutcomes[] = {
     {0, 378, kRed}, {1, 379, kRed}, {2, 380, kYellow}, {3, 381, kRed}, {4, 2090, kRed},
 };
 constexpr size_t kJoinResultAt = 2;
@@ -117,8 +111,8 @@ constexpr size_t kJoinResultAt = 2;
 void HandleGuildJoinAnswer(CGameMode&, const PacketView& packet) {
   ContextWindowNotices().ManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0);
   const uint8_t result = packet.U8(kJoinResultAt);
-  for (const CreateOutcome& outcome : kJoinOutcomes) {
-    if (outcome.result == result) GuildMessageLine(outcome.message, outcome.colour);
+  if (const ResultNotice* outcome = FindResultNotice(kJoinOutcomes, result)) {
+    GuildMessageLine(outcome->message, outcome->colour);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/resultnotices.h"
 #include "modes/game/windowtrace.h"
 #include "network/packetids.h"
 #include "platform/log.h"
@@ -106,27 +107,20 @@ void HandleGuildAllianceRequest(CGameMode&, const PacketView& packet) {
   }
 }
 
-struct ResultLine {
-  uint8_t result;
-  int message;
-  uint32_t colour;
-};
-constexpr ResultLine kAllianceLines[] = {
+constexpr ResultNotice kAllianceLines[] = {
     {0, 394, kCyan}, {1, 395, kCyan}, {2, 396, kYellow}, {3, 397, kCyan}, {4, 398, kCyan}, {5, 1717, kCyan},
 };
-constexpr ResultLine kHostilityLines[] = {
+constexpr ResultNotice kHostilityLines[] = {
     {0, 495, kYellow},
     {1, 496, kRed},
     {2, 497, kRed},
     {3, 1718, kRed},
 };
 
-template <size_t N>
-void SayResult(const ResultLine (&lines)[N], uint8_t result) {
-  for (const ResultLine& line : lines) {
-    if (line.result != result) continue;
-    const char* text = GetMsgString(line.message);
-    RelationLine(text ? text : "", line.colour, kGuildKind);
+void SayResult(std::span<const ResultNotice> lines, uint8_t result) {
+  if (const ResultNotice* line = FindResultNotice(lines, result)) {
+    const char* text = GetMsgString(line->message);
+    RelationLine(text ? text : "", line->colour, kGuildKind);
   }
 }
 

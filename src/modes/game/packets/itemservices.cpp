@@ -18,6 +18,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/resultnotices.h"
 #include "network/packetids.h"
 #include "platform/log.h"
 #include "ui/uimessagebox.h"
@@ -100,12 +101,7 @@ CPlayer* Player(CGameMode& mode) { return GameModeWorld(mode) ? GameModeWorld(mo
 
 constexpr size_t kAmmoKindAt = 2;
 
-struct AmmoNoticeRow {
-  int16_t kind;
-  int message;
-  uint32_t colour;
-};
-constexpr AmmoNoticeRow kAmmoNotices[] = {
+constexpr ResultNotice kAmmoNotices[] = {
     {0, 242, kRed},         // equip the ammunition first
     {1, 243, kPaleYellow},  // too heavy to attack or use skills
     {2, 244, kPaleYellow},  // too heavy to use skills
@@ -136,10 +132,9 @@ int AmmoEquippedMessage(int32_t job) {
 // 0x013B.
 void HandleAmmoMessage(CGameMode&, const PacketView& packet) {
   const int16_t kind = packet.I16(kAmmoKindAt);
-  for (const AmmoNoticeRow& row : kAmmoNotices) {
-    if (row.kind != kind) continue;
+  if (const ResultNotice* row = FindResultNotice(kAmmoNotices, kind)) {
     ShowChatWindow();
-    ChatLine(row.message, row.colour);
+    ChatLine(row->message, row->colour);
     return;
   }
   if (kind != kAmmoEquippedKind) return;
@@ -280,12 +275,8 @@ void HandleWeaponRefineList(CGameMode&, const PacketView& packet) {
 constexpr size_t kWeaponResultAt = 2;
 constexpr size_t kWeaponNumberAt = 6;
 
-struct WeaponOutcomeRow {
-  uint32_t result;
-  int message;  // with the weapon's name for its "%s"
-  uint32_t colour;
-};
-constexpr WeaponOutcomeRow kWeaponOutcomes[] = {
+// The messages take the weapon's name for their "%s".
+constexpr ResultNotice kWeaponOutcomes[] = {
     {0, 911, kServiceCyan},      // made
     {1, 912, kServiceDarkCyan},  // failed
     {2, 913, kPaleRed},          // the skill's level is too low
@@ -296,15 +287,13 @@ constexpr WeaponOutcomeRow kWeaponOutcomes[] = {
 void HandleWeaponRefineResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(kWeaponResultAt);
   plat::LogTrace("game: weapon refine result %u for %d", result, packet.I32(kWeaponNumberAt));
-  for (const WeaponOutcomeRow& row : kWeaponOutcomes) {
-    if (row.result != result) continue;
-    CItemRecord weapon;
-    weapon.SetItemNumber(packet.I32(kWeaponNumberAt));
-    weapon.m_isIdentified = 1;
-    // A '%' in the name is shown as it is: the name is an argument, never a format.
-    ChatText(FormatMessageText(GetMsgString(row.message), {weapon.GetDisplayName()}), row.colour);
-    return;
-  }
+  const ResultNotice* row = FindResultNotice(kWeaponOutcomes, result);
+  if (!row) return;
+  CItemRecord weapon;
+  weapon.SetItemNumber(packet.I32(kWeaponNumberAt));
+  weapon.m_isIdentified = 1;
+  // A '%' in the name is shown as it is: the name is an argument, never a format.
+  ChatText(FormatMessageText(GetMsgString(row->message), {weapon.GetDisplayName()}), row->colour);
 }
 
 // ---- Repair and crafting ----

@@ -16,6 +16,7 @@
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/resultnotices.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "ui/uimessagebox.h"
@@ -83,11 +84,7 @@ constexpr size_t kInfoEntryAt = 67;
 constexpr size_t kStateResultAt = 2;
 constexpr size_t kStateEntryAt = 6;
 
-struct MemorialEnd {
-  int32_t result;
-  int message;
-};
-constexpr MemorialEnd kMemorialEnds[] = {{1, 1346}, {2, 1347}, {3, 1348}};
+constexpr ResultNotice kMemorialEnds[] = {{1, 1346}, {2, 1347}, {3, 1348}};
 
 void HandleMemorialInfo(CGameMode&, const PacketView& packet) {
   StoreMemorialName(packet);
@@ -110,8 +107,8 @@ void HandleMemorialState(CGameMode&, const PacketView& packet) {
     return;
   }
   CloseMemorialWindow();
-  for (const MemorialEnd& end : kMemorialEnds) {
-    if (end.result == result) ChatNoticeLine(GetMsgString(end.message), kMemorialColour);
+  if (const ResultNotice* end = FindResultNotice(kMemorialEnds, result)) {
+    ChatNoticeLine(GetMsgString(end->message), kMemorialColour);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "data/msgstringtable.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/resultnotices.h"
 #include "network/packetids.h"
 #include "ui/windowids.h"
 
@@ -16,13 +17,7 @@ constexpr size_t kNpcBuyResultAt = 2;
 constexpr uint32_t kNpcBuyDoneColour = 0xFFFF00;
 constexpr uint32_t kNpcBuyRefusedColour = 0xFF;
 
-struct NpcBuyResultRow {
-  uint8_t result;
-  int message;
-  uint32_t colour;
-};
-
-constexpr NpcBuyResultRow kNpcBuyResults[] = {
+constexpr ResultNotice kNpcBuyResults[] = {
     {0, 54, kNpcBuyDoneColour},       {1, 55, kNpcBuyRefusedColour},   {2, 56, kNpcBuyRefusedColour},
     {3, 221, kNpcBuyRefusedColour},   {9, 1940, kNpcBuyRefusedColour}, {10, 2917, kNpcBuyDoneColour},
     {11, 3554, kNpcBuyRefusedColour}, {12, 3555, kNpcBuyDoneColour},   {13, 3557, kNpcBuyRefusedColour},
@@ -31,12 +26,10 @@ constexpr NpcBuyResultRow kNpcBuyResults[] = {
 
 void HandleNpcBuyResult(CGameMode&, const PacketView& packet) {
   const uint8_t result = packet.U8(kNpcBuyResultAt);
-  for (const NpcBuyResultRow& row : kNpcBuyResults) {
-    if (row.result != result) continue;
+  if (const ResultNotice* row = FindResultNotice(kNpcBuyResults, result)) {
     ContextWindowNotices().ManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0);
-    ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(row.message)),
-                                          row.colour, 0);
-    break;
+    ContextWindowNotices().ManagerMessage(kMgrMsgChatLine, reinterpret_cast<intptr_t>(GetMsgString(row->message)),
+                                          row->colour, 0);
   }
   IContextWindowNotices& windows = ContextWindowNotices();
   windows.CloseWindow(kWindowIdItemShop);

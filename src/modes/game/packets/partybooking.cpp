@@ -23,6 +23,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/resultnotices.h"
 #include "modes/game/packets/shopwindows.h"
 #include "modes/game/whisperblockstate.h"
 #include "network/packetids.h"
@@ -228,21 +229,16 @@ void HandleFriendRemoved(CGameMode&, const PacketView& packet) {
 
 // ---- 0x00DA: a chat room refused the player ----
 
-struct ShownReason {
-  uint8_t reason;
-  int message;
-};
-constexpr ShownReason kChatRoomRefusals[] = {
+constexpr ResultNotice kChatRoomRefusals[] = {
     {0, 67}, {1, 7}, {2, 68}, {4, 55}, {5, 432}, {6, 433}, {7, 434},
 };
 
 void HandleChatRoomRefused(CGameMode& mode, const PacketView& packet) {
   GameModeChatRoomRequest(mode).m_isChatRoomRequestPending = 0;
   const uint8_t reason = packet.U8(2);
-  for (const ShownReason& row : kChatRoomRefusals) {
-    if (row.reason != reason) continue;
+  if (const ResultNotice* row = FindResultNotice(kChatRoomRefusals, reason)) {
     ContextWindowNotices().ManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0);
-    ChatNoticeLine(GetMsgString(row.message), kRefusalColour);
+    ChatNoticeLine(GetMsgString(row->message), kRefusalColour);
   }
 }
 

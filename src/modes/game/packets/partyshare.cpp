@@ -23,6 +23,7 @@
 #include "modes/game/noticeballoons.h"
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/resultnotices.h"
 #include "network/connection.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -153,18 +154,13 @@ constexpr uint32_t kConductSentColour = 0xFFFF00;
 constexpr uint32_t kChatBanColour = 0x00FFFF;
 constexpr int kMsgConductReceived = 387;
 
-struct ConductNotice {
-  uint32_t result;
-  int message;
-  uint32_t colour;
-};
-constexpr ConductNotice kConductNotices[] = {
+constexpr ResultNotice kConductNotices[] = {
     {0, 854, kConductSentColour}, {3, 830, kChatBanColour}, {4, 833, kChatBanColour}};
 
 void HandleConductResult(CGameMode&, const PacketView& packet) {
   const uint32_t result = packet.U32(kConductResultAt);
-  for (const ConductNotice& notice : kConductNotices) {
-    if (notice.result == result) ChatNoticeLine(GetMsgString(notice.message), notice.colour);
+  if (const ResultNotice* notice = FindResultNotice(kConductNotices, result)) {
+    ChatNoticeLine(GetMsgString(notice->message), notice->colour);
   }
 }
 

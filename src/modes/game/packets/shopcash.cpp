@@ -20,6 +20,7 @@
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/resultnotices.h"
 #include "modes/game/packets/shopwindows.h"
 #include "modes/game/shopmodestate.h"
 #include "network/connection.h"
@@ -82,12 +83,7 @@ void HandleNpcSellList(CGameMode&, const PacketView& packet) {
 
 // ---- 0x0B4E: the purchase's result with what was bought ----
 
-struct BuyResultRow {
-  int16_t result;
-  int message;
-  uint32_t colour;
-};
-constexpr BuyResultRow kBuyListResults[] = {
+constexpr ResultNotice kBuyListResults[] = {
     {0, 54, kShopCashDone}, {1, 55, kShopCashRed},   {2, 56, kShopCashRed},
     {3, 221, kShopCashRed}, {9, 1940, kShopCashRed}, {-1, 3043, kShopCashRed},
 };
@@ -104,8 +100,8 @@ constexpr int32_t kBoughtIndex = -1;
 
 void HandleNpcBuyResultList(CGameMode& mode, const PacketView& packet) {
   const int16_t result = packet.I16(4);
-  for (const BuyResultRow& row : kBuyListResults) {
-    if (row.result == result) ShopCashResultLine(row.message, row.colour);
+  if (const ResultNotice* row = FindResultNotice(kBuyListResults, result)) {
+    ShopCashResultLine(row->message, row->colour);
   }
   const size_t count = ListRecordCount(packet, kBoughtAt, kBoughtBytes);
   if (count == 0) {
@@ -167,11 +163,8 @@ constexpr uint16_t kCashBuyDoneAgain = 8;
 constexpr int kMsgCashDoneAgain = 1814;
 constexpr int kMsgDealDone = 54;
 
-struct CashFailureRow {
-  int32_t result;
-  int message;
-};
-constexpr CashFailureRow kCashBuyFailures[] = {
+// Every failure says its line in red.
+constexpr ResultNotice kCashBuyFailures[] = {
     {1, 1227}, {2, 1228}, {3, 56}, {4, 1229}, {5, 1230}, {6, 1254}, {7, 1813}, {9, 1572},
 };
 
@@ -190,8 +183,8 @@ void HandleCashBuyResult(CGameMode&, const PacketView& packet) {
     if (result == kCashBuyDoneAgain) return ShopCashResultLine(kMsgCashDoneAgain, kShopCashRed);
     return ShopCashResultLine(kMsgDealDone, kShopCashDone);
   }
-  for (const CashFailureRow& row : kCashBuyFailures) {
-    if (row.result == result) ShopCashResultLine(row.message, kShopCashRed);
+  if (const ResultNotice* row = FindResultNotice(kCashBuyFailures, result)) {
+    ShopCashResultLine(row->message, kShopCashRed);
   }
 }
 
@@ -212,7 +205,7 @@ constexpr size_t kCash2ResultAt = 6;
 constexpr size_t kCash2PointsAt = 8;
 constexpr size_t kCash2FreeAt = 12;
 constexpr int kMsgCashFailed = 57;
-constexpr CashFailureRow kCashBuy2Failures[] = {
+constexpr ResultNotice kCashBuy2Failures[] = {
     {kCashBuyDoneAgain, kMsgCashDoneAgain}, {9, 1944}, {10, 1945}, {11, 1946}, {12, 1947},
 };
 
@@ -222,11 +215,8 @@ void HandleCashBuyResult2(CGameMode&, const PacketView& packet) {
     TellOpenCashShop(static_cast<int32_t>(packet.U32(kCash2PointsAt)), static_cast<int32_t>(packet.U32(kCash2FreeAt)));
     if (result == kCashBuyDone) return;
   }
-  int message = kMsgCashFailed;
-  for (const CashFailureRow& row : kCashBuy2Failures) {
-    if (row.result == result) message = row.message;
-  }
-  ShopCashResultLine(message, kShopCashRed);
+  const ResultNotice* row = FindResultNotice(kCashBuy2Failures, result);
+  ShopCashResultLine(row ? row->message : kMsgCashFailed, kShopCashRed);
 }
 
 // ---- 0x0845, 0x0A2B, 0x08D3: the cash shop's window and points ----

@@ -26,6 +26,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/grounditems.h"
 #include "modes/game/packets/itemrecords.h"
+#include "modes/game/packets/resultnotices.h"
 #include "modes/game/packets/shopwindows.h"
 #include "modes/game/shopmodestate.h"
 #include "network/connection.h"
@@ -163,11 +164,7 @@ constexpr size_t kOpenResultAt = 3;
 constexpr uint8_t kVendingShopType = 100;
 constexpr uint8_t kBuyingShopType = 101;
 
-struct ShopOpenNotice {
-  uint8_t result;
-  int message;
-};
-constexpr ShopOpenNotice kShopOpenNotices[] = {{2, 2983}, {3, 1954}, {8, 56}};
+constexpr ResultNotice kShopOpenNotices[] = {{2, 2983}, {3, 1954}, {8, 56}};
 
 void CloseShopSetup(uint8_t type) {
   if (ItemListState* lists = ContextItemLists()) lists->ClearShopSetupList();
@@ -203,9 +200,7 @@ void HandleShopOpenResult(CGameMode&, const PacketView& packet) {
       break;
     default: break;
   }
-  for (const ShopOpenNotice& notice : kShopOpenNotices) {
-    if (notice.result == result) ShopListNotice(notice.message);
-  }
+  if (const ResultNotice* notice = FindResultNotice(kShopOpenNotices, result)) ShopListNotice(notice->message);
 }
 
 // ---- 0x0A93, 0x0A7E: the set-up the server allows ----

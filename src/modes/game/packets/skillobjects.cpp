@@ -13,6 +13,7 @@
 #include "effects/classes/skill.h"
 #include "modes/game/gamemodeapi.h"
 #include "modes/game/packets/dispatcher.h"
+#include "modes/game/packets/resultnotices.h"
 #include "modes/game/usewaitstate.h"
 #include "network/packetids.h"
 #include "ui/uiwindow.h"
@@ -41,12 +42,7 @@ constexpr size_t kNotUsableKindAt = 2;
 constexpr int kNotUsableLineKind = 0;
 // The item-use kind ends the item use the player is waiting on.
 constexpr int16_t kNotUsableItemKind = 3;
-struct NotUsableRow {
-  int16_t kind;
-  int message;
-  uint32_t colour;
-};
-constexpr NotUsableRow kNotUsableRows[] = {
+constexpr ResultNotice kNotUsableRows[] = {
     {0, 500, 0x0000FF},                    // no teleport here
     {1, 501, 0xFFFF00},                    // this place cannot be memorized
     {2, 1334, 0xFFFF00},                   // the skill does not work here
@@ -91,16 +87,14 @@ void HandleItemSkill(CGameMode& mode, const PacketView& packet) {
 
 void HandleNotUsableHere(CGameMode& mode, const PacketView& packet) {
   const int16_t kind = packet.I16(kNotUsableKindAt);
-  for (const NotUsableRow& row : kNotUsableRows) {
-    if (row.kind != kind) continue;
-    if (kind == kNotUsableItemKind) GameModeUseWait(mode).m_isItemUsePending = 0;
-    UIWindows* windows = InstanceUIWindows();
-    if (!windows) return;
-    const auto text = reinterpret_cast<intptr_t>(GetMsgString(row.message));
-    windows->OnManagerMessage(kMgrMsgChatLine, text, row.colour, kNotUsableLineKind, 0);
-    windows->OnManagerMessage(kMgrMsgChatLine2, text, row.colour, kNotUsableLineKind, 0);
-    return;
-  }
+  const ResultNotice* row = FindResultNotice(kNotUsableRows, kind);
+  if (!row) return;
+  if (kind == kNotUsableItemKind) GameModeUseWait(mode).m_isItemUsePending = 0;
+  UIWindows* windows = InstanceUIWindows();
+  if (!windows) return;
+  const auto text = reinterpret_cast<intptr_t>(GetMsgString(row->message));
+  windows->OnManagerMessage(kMgrMsgChatLine, text, row->colour, kNotUsableLineKind, 0);
+  windows->OnManagerMessage(kMgrMsgChatLine2, text, row->colour, kNotUsableLineKind, 0);
 }
 
 CSkill* FindSkillObject(CGameMode& mode, const PacketView& packet) {
