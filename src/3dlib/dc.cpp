@@ -36,10 +36,12 @@ class KeptPixels {
   }
   std::vector<uint32_t> Take(size_t count) {
     const std::lock_guard lock(m_mutex);
+    // The least room that fits, first among storage that held as many pixels (filled by rows).
     auto best = m_kept.end();
+    const auto rank = [count](const std::vector<uint32_t>& v) { return std::pair{v.size() < count, v.capacity()}; };
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
       const size_t room = it->capacity();
-      if (room >= count && room / 2 <= count && (best == m_kept.end() || room < best->capacity())) best = it;
+      if (room >= count && room / 2 <= count && (best == m_kept.end() || rank(*it) < rank(*best))) best = it;
     }
     if (best == m_kept.end()) return {};
     std::vector<uint32_t> pixels = std::move(*best);
@@ -59,7 +61,7 @@ class KeptPixels {
     if (bytes == 0) return;
     const std::lock_guard lock(m_mutex);
     if (m_kept.size() >= kMostKept || m_bytes + bytes > kMostBytes) return;
-    pixels.clear();
+    // Its pixels stay, unreadable: a canvas of no more pixels is filled in them by rows.
     MarkUsable(pixels, false);
     m_kept.push_back(std::move(pixels));
     m_bytes += bytes;
@@ -258,14 +260,25 @@ void CDCBitmap::CreateDib(int width, int height, uint32_t pixel) {
   m_touched.Clear();
   m_touched.Add({0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
   m_textures.clear();
-  m_pixels.clear();
   if (m_width && m_height && m_width <= kMaxSide && m_height <= kMaxSide) {
     const size_t count = static_cast<size_t>(m_width) * m_height;
     if (count > m_pixels.capacity()) {
       KeptPixels::Instance().Give(std::move(m_pixels));
       m_pixels = KeptPixels::Instance().Take(count);
     }
-    m_pixels.assign(count, pixel);
+    if (m_pixels.size() >= count) {
+      // Storage that held as many pixels: its first row pixel by pixel, the others copied from it,
+      // far faster than a store per pixel.
+      m_pixels.resize(count);
+      std::fill(m_pixels.begin(), m_pixels.begin() + m_width, pixel);
+      const size_t bytes = m_width * sizeof(uint32_t);
+      for (size_t r = 1; r < m_height; ++r) std::memcpy(m_pixels.data() + r * m_width, m_pixels.data(), bytes);
+    } else {
+      // New storage: cleared first, it would be written twice.
+      m_pixels.assign(count, pixel);
+    }
+  } else {
+    m_pixels.clear();
   }
   m_dc.SetTarget(GetPixels(), static_cast<int32_t>(m_width), static_cast<int32_t>(m_height),
                  static_cast<int32_t>(m_width));

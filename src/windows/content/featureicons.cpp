@@ -1,6 +1,7 @@
 #include "windows/content/featureicons.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -91,7 +92,9 @@ int64_t UIMileageWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
   if (shown) {
     m_points = static_cast<int32_t>(a2);
     m_background = static_cast<int32_t>(a4);
-    m_secondsLeft = std::max<int32_t>(0, kHourSeconds - static_cast<int32_t>(a3));
+    // The time played is the server's: a sum in 64 bits held to an int's range overflows for none.
+    const int64_t left = int64_t{kHourSeconds} - static_cast<int32_t>(a3);
+    m_secondsLeft = static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
     m_lastStep = timeGetTime();
     if (kept) {
       kept->m_mileage[1] = m_points;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "3dlib/screenquads.h"
 #include "context/chatlayout.h"
@@ -281,6 +282,17 @@ void UINewChatWnd::SetLevel(int level) {
   if (m_topGrip) m_topGrip->Move(level >= 1 ? kStripX : kHiddenXY, level >= 1 ? kTabStripHeight : kHiddenXY);
   LayoutTopButtons();
   LayoutInputRow();
+  m_laidOut = Placement();
+}
+
+// The window's place, level and tab, the input row's state and every child's rectangle: all that
+// a layout reads or sets.
+std::vector<int> UINewChatWnd::Placement() const {
+  std::vector<int> placement = {m_x, m_y, m_w, m_h, m_level, m_curTab, InstanceUIWindowMgr()->m_chatInputShown};
+  for (const UIWindow* child : GetChildren()) {
+    placement.insert(placement.end(), {child->GetX(), child->GetY(), child->GetWidth(), child->GetHeight()});
+  }
+  return placement;
 }
 
 void UINewChatWnd::LayoutTopButtons() {
@@ -384,10 +396,19 @@ void UINewChatWnd::RestorePlacement() {
     x = 0;
     y = screenH - m_h;
   }
-  m_x = x;
-  m_y = y;
-  SetLevel(manager->GetRectInfo("M_CHATWNDSTATUS").value);
-  Move(m_x, m_y);
+  const int level = manager->GetRectInfo("M_CHATWNDSTATUS").value;
+  // Every "show chat" sets the window up again; laid out as it is, that would only renew its
+  // canvases and lay its lines out anew. The layout would close an open drop-down, so with one
+  // open it runs.
+  const bool unchanged = x == m_x && y == m_y && level == m_level && !m_laidOut.empty() &&
+                         !manager->FindWindowById(kWindowIdComboBox) && m_laidOut == Placement();
+  if (!unchanged) {
+    m_x = x;
+    m_y = y;
+    SetLevel(level);
+    Move(m_x, m_y);
+    m_laidOut = Placement();
+  }
   SaveLayout();
 }
 

@@ -146,6 +146,7 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow, public IChatLog
   void RecomputeTabWidth();
   void PlaceInputRow(bool shown);
   void RestorePlacement();
+  std::vector<int> Placement() const;
   void StepSize(bool grow);
   void PickTab(intptr_t index);
   void OnTabRenamed(UIWindow* sender, const char* name, intptr_t index, intptr_t formerWidth);
@@ -170,4 +171,6 @@ class UINewChatWnd : public UIFrameWnd, public IChatInputWindow, public IChatLog
   int m_tabWidth = 0;
   int m_level = 0;
   bool m_noteLogged = false;
+  // What the last full layout left (Placement()): a set-up that finds it unchanged lays out nothing.
+  std::vector<int> m_laidOut;
 };

@@ -268,6 +268,12 @@ TEST_F(ContentSmallWnds, MileageCountsTheHourDownOncePerSecondAndKeepsItsValues)
   setUp(10, 3700);  // played past the hour: nothing left, nothing to count
   EXPECT_EQ(mileage->GetSecondsLeft(), 0);
   EXPECT_EQ(mileage->TimerText(), "00 : 00");
+  // A time played far below zero leaves the most an int holds, and the time played as the rest.
+  for (const auto& [played, left] : {std::pair<intptr_t, int32_t>{-6, 3606}, {INT32_MIN + 6, INT32_MAX}}) {
+    setUp(10, played);
+    EXPECT_EQ(mileage->GetSecondsLeft(), left) << played;
+    EXPECT_EQ(ContextMapServices()->m_mileage[2], UIMileageWnd::kHourSeconds - left) << played;
+  }
   setUp(300, 0);
   EXPECT_EQ(mileage->TimerText(), "-- : --");
   clock.Advance(5000);

@@ -249,6 +249,52 @@ TEST_F(NewChat, APlacementOffTheScreenComesBackToTheBottomLeft) {
   EXPECT_EQ(Manager().GetRectInfo("M_CHATWNDY").value, chat->GetY()) << "saved";
 }
 
+// Every "show chat" sets the window up again from the saved placement. Shown, hidden and shown, it
+// is as one showing left it: its place, its children's, its lines and its canvas. A child moved
+// away, a level saved or the input row opened in between is laid out anew.
+TEST_F(NewChat, ShowingTheChatAgainLeavesItAsOneShowingDid) {
+  Line("a line", 0xFFFFFF, 0);
+  Manager().GetRectInfo("M_CHATWNDSTATUS").value = 4;
+  auto show = [&] { Manager().OnManagerMessage(kMgrMsgShowChatWindow, 0, 0, 0, 0); };
+  auto state = [&] {
+    std::vector<int> seen = {chat->GetX(),
+                             chat->GetY(),
+                             chat->GetWidth(),
+                             chat->GetHeight(),
+                             chat->GetLevel(),
+                             chat->GetShow(),
+                             static_cast<int>(Box(0).m_sourceLines.size())};
+    for (const UIWindow* child : chat->GetChildren()) {
+      seen.insert(seen.end(), {child->GetX(), child->GetY(), child->GetWidth(), child->GetHeight(), child->GetShow()});
+    }
+    const CDCBitmap* surface = chat->GetSurface();
+    seen.insert(seen.end(), {static_cast<int>(surface->GetWidth()), static_cast<int>(surface->GetHeight())});
+    return seen;
+  };
+  show();
+  ASSERT_EQ(chat->GetLevel(), 4) << "the show set the window up";
+  ASSERT_NE(chat->GetSurface(), nullptr);
+  const std::vector<int> once = state();
+  chat->SetShow(0);
+  show();
+  EXPECT_EQ(state(), once);
+  Box(0).Move(-500, -500);
+  show();
+  EXPECT_EQ(state(), once) << "the moved history box is put back";
+  Manager().GetRectInfo("M_CHATWNDSTATUS").value = 7;
+  show();
+  EXPECT_EQ(chat->GetLevel(), 7);
+  EXPECT_EQ(chat->GetHeight(), UINewChatWnd::HeightOfLevel(7));
+  EXPECT_EQ(Box(0).GetHeight(), UINewChatWnd::HeightOfLevel(7) - 44);
+  Manager().GetRectInfo("M_CHATWNDSTATUS").value = 4;
+  show();
+  EXPECT_EQ(state(), once) << "back at its first level";
+  const int editY = chat->m_edit->GetY();
+  Manager().m_chatInputShown = Manager().m_chatInputShown ? 0 : 1;
+  show();
+  EXPECT_NE(chat->m_edit->GetY(), editY) << "the input row follows its flag";
+}
+
 TEST_F(NewChat, ANewTabJoinsTheStripUntilTenRecordsAreHeld) {
   chat->HandleMessage(nullptr, kWndMsgCommand, UINewChatWnd::kCmdNewTab, 0, 0, 0);
   ASSERT_EQ(chat->HistoryBoxes().size(), 4u);
