@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "3dlib/renderer.h"
+#include "effects/particles/strlayers.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/primitives/primrecords.h"
 

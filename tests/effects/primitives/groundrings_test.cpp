@@ -5,24 +5,19 @@
 // draws without its gate and ends at the next step, as the primitive did.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "3dlib/mathtables.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/groundrings.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/primstore_fixture.h"
 #include "effects/scripted/keseffect.h"
-#include "support/actor_fixture.h"
-#include "support/context_fixture.h"
-#include "support/gfx_fixture.h"
 #include "world/worldstate.h"
 
 namespace {
 
 constexpr int32_t kGroundRingMasterId = 4901;
-constexpr int32_t kGroundRingLongEffect = 1580;
 constexpr int32_t kYellowColumn = 8;
 constexpr int32_t kTrailingRing = 12;
 
@@ -34,24 +29,11 @@ struct RingLaunch {
   float arcAngle;
 };
 
-class GroundRingStoreTest : public kestest::ActorTest {
+class GroundRingStoreTest : public kestest::PrimStoreTest {
  protected:
   void SetUp() override {
-    ActorTest::SetUp();
-    BuildTrigTables();
-    GroundRings.Clear();
-    context->m_isEffectOn = 1;
-    master = &AddWorldActor<kestest::TestActor>(kGroundRingMasterId);
-    master->m_pos = {5, -10, 120};
-    effect = master->LaunchEffect(kGroundRingLongEffect, {}, 0);
-    ASSERT_NE(effect, nullptr);
-    effect->m_pos = master->m_pos;
-    WorldState.g_logicTickCount = 1;
-  }
-  void TearDown() override {
-    GroundRings.Clear();
-    WorldState.g_logicTickCount = 0;
-    ActorTest::TearDown();
+    PrimStoreTest::SetUp();
+    LaunchOnMaster(kGroundRingMasterId, {5, -10, 120});
   }
 
   // The primitive as the column launched it before the store.
@@ -89,34 +71,6 @@ class GroundRingStoreTest : public kestest::ActorTest {
     ring->argb = GroundRingArgb(ring->alpha);
     ring->texture = &texture;
   }
-  // What the renderer was handed, as the device draws it: every vertex in order.
-  template <class Draw>
-  std::vector<gfx::ScreenVertex2> DeviceVertices(Draw&& draw) {
-    graphics->renderer->ForgetBindings();
-    graphics->device.ClearTrace();
-    draw();
-    graphics->renderer->DrawScene();
-    std::vector<gfx::ScreenVertex2> vertices;
-    for (const kestest::DrawState& state : kestest::ReplayDraws(graphics->device)) {
-      vertices.insert(vertices.end(), state.vertices.begin(), state.vertices.end());
-    }
-    return vertices;
-  }
-  size_t ExpectSameDrawing(CEffectPrim& prim, const std::string& where) {
-    const std::vector<gfx::ScreenVertex2> want = DeviceVertices([&] { prim.Render(identity); });
-    const std::vector<gfx::ScreenVertex2> got = DeviceVertices([&] { GroundRings.Render(identity); });
-    EXPECT_EQ(got.size(), want.size()) << where;
-    if (got.size() == want.size() && !got.empty()) {
-      EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(gfx::ScreenVertex2)), 0) << where;
-    }
-    return want.size();
-  }
-
-  kestest::ScopedClientContext context;
-  kestest::TestActor* master = nullptr;
-  CKesEffect* effect = nullptr;
-  CTexture texture;
-  CMatrix identity;
 };
 
 TEST_F(GroundRingStoreTest, ARingWidensFadesEndsAndDrawsAsTheTrailingRingPrimitiveDid) {
@@ -131,7 +85,7 @@ TEST_F(GroundRingStoreTest, ARingWidensFadesEndsAndDrawsAsTheTrailingRingPrimiti
     effect->m_frame = c.effectFramesLeft > 0 ? effect->GetDuration() - c.effectFramesLeft : 0;
     CEffectPrim* prim = LaunchPrim(c);
     LaunchRing(c);
-    EXPECT_GT(ExpectSameDrawing(*prim, std::string(c.name) + " before its first step"), 0u);
+    EXPECT_GT(ExpectDrawnAlike(*prim, GroundRings, std::string(c.name) + " before its first step"), 0u);
     bool faded = false;
     for (int t = 1; t <= c.duration + 2; ++t) {
       const std::string where = std::string(c.name) + " tick " + std::to_string(t);
@@ -152,7 +106,7 @@ TEST_F(GroundRingStoreTest, ARingWidensFadesEndsAndDrawsAsTheTrailingRingPrimiti
       EXPECT_EQ(ring.argb, prim->m_segments[0].argb) << where;
       EXPECT_EQ(ring.pos.x, prim->m_segments[0].pos.x) << where;
       faded = faded || ring.fadingWithMaster;
-      EXPECT_GT(ExpectSameDrawing(*prim, where), 0u) << where;
+      EXPECT_GT(ExpectDrawnAlike(*prim, GroundRings, where), 0u) << where;
     }
     EXPECT_EQ(faded, c.effectFramesLeft > 0) << c.name;
     EXPECT_TRUE(GroundRings.Records().empty()) << c.name;
@@ -172,11 +126,11 @@ TEST_F(GroundRingStoreTest, ARingWhoseEffectWentDrawsUngatedAndEndsAtTheNextStep
   EXPECT_EQ(GroundRings.Records()[0].frame, 1) << "no step without a logic tick";
   context->m_isEffectOn = 0;
   effect->m_forceRender = false;
-  EXPECT_EQ(ExpectSameDrawing(*prim, "gated"), 0u);
+  EXPECT_EQ(ExpectDrawnAlike(*prim, GroundRings, "gated"), 0u);
   world->DeleteObject(effect);
   ASSERT_EQ(GroundRings.Records().size(), 1u);
   EXPECT_EQ(GroundRings.MasterOf(GroundRings.Records()[0]), nullptr);
-  EXPECT_GT(ExpectSameDrawing(*prim, "ungated"), 0u) << "without an effect there is no gate";
+  EXPECT_GT(ExpectDrawnAlike(*prim, GroundRings, "ungated"), 0u) << "without an effect there is no gate";
   GroundRings.Step();
   EXPECT_TRUE(GroundRings.Records().empty());
   EXPECT_FALSE(prim->Update());

@@ -6,25 +6,20 @@
 // effect went draw without its gate and end at the next step.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "3dlib/mathtables.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/hitsplinters.h"
 #include "effects/primitives/lensrings.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/primstore_fixture.h"
 #include "effects/scripted/keseffect.h"
-#include "support/actor_fixture.h"
-#include "support/context_fixture.h"
-#include "support/gfx_fixture.h"
 #include "world/worldstate.h"
 
 namespace {
 
 constexpr int32_t kBurstMasterId = 4811;
-constexpr int32_t kBurstLongEffect = 1580;
 constexpr int32_t kBurstHitEffect = 0;
 constexpr int32_t kBurstFlyerType = 5;
 constexpr int32_t kBurstCoinType = 6;
@@ -51,36 +46,12 @@ struct LensLaunch {
   int32_t effectFramesLeft;
 };
 
-class HitBurstStoresTest : public kestest::ActorTest {
+class HitBurstStoresTest : public kestest::PrimStoreTest {
  protected:
   void SetUp() override {
-    ActorTest::SetUp();
-    BuildTrigTables();
-    HitSplinters.Clear();
-    LensRings.Clear();
-    context->m_isEffectOn = 1;
-    master = &AddWorldActor<kestest::TestActor>(kBurstMasterId);
-    master->m_pos = {-15, 0, 140};
-    effect = master->LaunchEffect(kBurstLongEffect, {}, 0);
-    ASSERT_NE(effect, nullptr);
-    effect->m_pos = master->m_pos;
-    WorldState.g_logicTickCount = 1;
-    spr = MakeSpr(8, 8);
-    kestest::ActFileDesc desc;
-    desc.actions.resize(1);
-    for (int m = 0; m < kBurstMotions; ++m) {
-      kestest::ActMotionDesc motion;
-      motion.layers.push_back({-4 + m, -4 - m, 0, 0});
-      desc.actions[0].push_back(motion);
-    }
-    act = MakeAct(desc);
-    ASSERT_NE(act, nullptr);
-  }
-  void TearDown() override {
-    HitSplinters.Clear();
-    LensRings.Clear();
-    WorldState.g_logicTickCount = 0;
-    ActorTest::TearDown();
+    PrimStoreTest::SetUp();
+    LaunchOnMaster(kBurstMasterId, {-15, 0, 140});
+    MakeMotionSprite(kBurstMotions);
   }
 
   // The primitive as the hit burst launched it before the store.
@@ -173,42 +144,6 @@ class HitBurstStoresTest : public kestest::ActorTest {
     ring->fadeOutFrame = c.duration - c.duration / c.fadeShare;
     ring->texture = &texture;
   }
-  // What the device draws of the drawing: every vertex, in order, and the textures.
-  template <class Draw>
-  std::vector<gfx::ScreenVertex2> DrawnVertices(Draw&& draw, std::vector<const gfx::Surface*>& textures) {
-    graphics->renderer->ForgetBindings();
-    graphics->device.ClearTrace();
-    draw();
-    graphics->renderer->DrawScene();
-    std::vector<gfx::ScreenVertex2> vertices;
-    textures.clear();
-    for (const kestest::DrawState& state : kestest::ReplayDraws(graphics->device)) {
-      vertices.insert(vertices.end(), state.vertices.begin(), state.vertices.end());
-      textures.push_back(state.texture0);
-    }
-    return vertices;
-  }
-  // The primitive's and the store's drawings, the same to the bit: the count of vertices drawn.
-  template <class Store>
-  size_t ExpectDrawnAlike(CEffectPrim& prim, Store& store, const std::string& where) {
-    std::vector<const gfx::Surface*> primTextures, storeTextures;
-    const std::vector<gfx::ScreenVertex2> want = DrawnVertices([&] { prim.Render(view); }, primTextures);
-    const std::vector<gfx::ScreenVertex2> got = DrawnVertices([&] { store.Render(view); }, storeTextures);
-    EXPECT_EQ(got.size(), want.size()) << where;
-    EXPECT_EQ(storeTextures, primTextures) << where;
-    if (got.size() == want.size() && !got.empty()) {
-      EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(gfx::ScreenVertex2)), 0) << where;
-    }
-    return want.size();
-  }
-
-  kestest::ScopedClientContext context;
-  kestest::TestActor* master = nullptr;
-  CKesEffect* effect = nullptr;
-  CSprRes* spr = nullptr;
-  CActRes* act = nullptr;
-  CTexture texture;
-  CMatrix view;
 };
 
 TEST_F(HitBurstStoresTest, ASplinterStepsFadesAnimatesEndsAndDrawsItsTrailAsItsPrimitiveDid) {

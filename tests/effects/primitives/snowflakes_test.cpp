@@ -6,27 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "3dlib/mathtables.h"
 #include "actors/player.h"
 #include "core/syslib/random.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/primstore_fixture.h"
 #include "effects/primitives/snowflakes.h"
 #include "effects/scripted/keseffect.h"
-#include "support/actor_fixture.h"
-#include "support/context_fixture.h"
-#include "support/gfx_fixture.h"
 #include "world/worldstate.h"
 
 namespace {
 
 constexpr int32_t kFlakeMasterId = 4801;
-constexpr int32_t kFlakeLongEffect = 1580;
 constexpr int32_t kSnowfallEffect = 162;
 constexpr int32_t kStayingFlyer = 21;
 constexpr int kFlakeMotions = 3;
@@ -39,35 +34,12 @@ struct FlakeLaunch {
   int32_t effectFramesLeft;  // the effect's frames left at the launch (0: far more than the flake's)
 };
 
-class SnowFlakeStoreTest : public kestest::ActorTest {
+class SnowFlakeStoreTest : public kestest::PrimStoreTest {
  protected:
   void SetUp() override {
-    ActorTest::SetUp();
-    BuildTrigTables();
-    SnowFlakes.Clear();
-    context->m_isEffectOn = 1;
-    master = &AddWorldActor<kestest::TestActor>(kFlakeMasterId);
-    master->m_pos = {10, 0, 150};
-    effect = master->LaunchEffect(kFlakeLongEffect, {}, 0);
-    ASSERT_NE(effect, nullptr);
-    effect->m_pos = master->m_pos;
-    WorldState.g_logicTickCount = 1;
-    spr = MakeSpr(8, 8);
-    // One action of three motions, each one clip of image 0 at its own place.
-    kestest::ActFileDesc desc;
-    desc.actions.resize(1);
-    for (int m = 0; m < kFlakeMotions; ++m) {
-      kestest::ActMotionDesc motion;
-      motion.layers.push_back({-4 + m, -4 - m, 0, 0});
-      desc.actions[0].push_back(motion);
-    }
-    act = MakeAct(desc);
-    ASSERT_NE(act, nullptr);
-  }
-  void TearDown() override {
-    SnowFlakes.Clear();
-    WorldState.g_logicTickCount = 0;
-    ActorTest::TearDown();
+    PrimStoreTest::SetUp();
+    LaunchOnMaster(kFlakeMasterId, {10, 0, 150});
+    MakeMotionSprite(kFlakeMotions);
   }
 
   // The primitive as the snowfall launched it before the store.
@@ -109,41 +81,6 @@ class SnowFlakeStoreTest : public kestest::ActorTest {
     flake->sprites.Use(spr, act);
     flake->argb = SnowFlakeArgb(flake->alpha);
   }
-  // What the device draws of the drawing: every vertex, in order, with its texture.
-  template <class Draw>
-  std::vector<gfx::ScreenVertex2> DeviceVertices(Draw&& draw, std::vector<const gfx::Surface*>& textures) {
-    // Bound anew for each drawing, so that both traces name their textures.
-    graphics->renderer->ForgetBindings();
-    graphics->device.ClearTrace();
-    draw();
-    graphics->renderer->DrawScene();
-    std::vector<gfx::ScreenVertex2> vertices;
-    textures.clear();
-    for (const kestest::DrawState& state : kestest::ReplayDraws(graphics->device)) {
-      vertices.insert(vertices.end(), state.vertices.begin(), state.vertices.end());
-      textures.push_back(state.texture0);
-    }
-    return vertices;
-  }
-  // The primitive's and the flake's drawings, the same to the bit: the count of vertices drawn.
-  size_t ExpectSameDrawing(CEffectPrim& prim, const std::string& where) {
-    std::vector<const gfx::Surface*> primTextures, flakeTextures;
-    const std::vector<gfx::ScreenVertex2> want = DeviceVertices([&] { prim.Render(identity); }, primTextures);
-    const std::vector<gfx::ScreenVertex2> got = DeviceVertices([&] { SnowFlakes.Render(identity); }, flakeTextures);
-    EXPECT_EQ(got.size(), want.size()) << where;
-    EXPECT_EQ(flakeTextures, primTextures) << where;
-    if (got.size() == want.size() && !got.empty()) {
-      EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(gfx::ScreenVertex2)), 0) << where;
-    }
-    return want.size();
-  }
-
-  kestest::ScopedClientContext context;
-  kestest::TestActor* master = nullptr;
-  CKesEffect* effect = nullptr;
-  CSprRes* spr = nullptr;
-  CActRes* act = nullptr;
-  CMatrix identity;
 };
 
 TEST_F(SnowFlakeStoreTest, AFlakeStepsFadesAnimatesEndsAndDrawsAsTheTypeTwentyOnePrimitiveDid) {
@@ -159,7 +96,7 @@ TEST_F(SnowFlakeStoreTest, AFlakeStepsFadesAnimatesEndsAndDrawsAsTheTypeTwentyOn
     CEffectPrim* prim = LaunchPrim(c);
     LaunchFlake(c);
     // Drawn before its first step: at the effect's place in the launch colour.
-    ExpectSameDrawing(*prim, std::string(c.name) + " before its first step");
+    ExpectDrawnAlike(*prim, SnowFlakes, std::string(c.name) + " before its first step");
     size_t drawnTicks = 0;
     bool fadedWithEffect = false;
     for (int t = 1; t <= c.duration + 2; ++t) {
@@ -183,7 +120,7 @@ TEST_F(SnowFlakeStoreTest, AFlakeStepsFadesAnimatesEndsAndDrawsAsTheTypeTwentyOn
       EXPECT_EQ(flake.argb, drawn.argb) << where;
       EXPECT_EQ(flake.motion, prim->m_curMotion) << where;
       EXPECT_EQ(flake.fadingWithMaster, prim->m_fadingWithMaster != 0) << where;
-      drawnTicks += ExpectSameDrawing(*prim, where) > 0;
+      drawnTicks += ExpectDrawnAlike(*prim, SnowFlakes, where) > 0;
       fadedWithEffect = fadedWithEffect || flake.fadingWithMaster;
     }
     EXPECT_GT(drawnTicks, 0u) << c.name << ": the case must reach the screen";
@@ -205,14 +142,14 @@ TEST_F(SnowFlakeStoreTest, WithoutATickOrShownEffectAFlakeStandsOrHidesAsThePrim
   ASSERT_EQ(SnowFlakes.Records().size(), 1u);
   EXPECT_EQ(SnowFlakes.Records()[0].frame, 1) << "no step without a logic tick";
   EXPECT_EQ(prim->m_frame, 1);
-  EXPECT_GT(ExpectSameDrawing(*prim, "tickless"), 0u);
+  EXPECT_GT(ExpectDrawnAlike(*prim, SnowFlakes, "tickless"), 0u);
   // The effects option off and the effect not forced: neither draws.
   context->m_isEffectOn = 0;
   effect->m_forceRender = false;
-  EXPECT_EQ(ExpectSameDrawing(*prim, "gated"), 0u);
+  EXPECT_EQ(ExpectDrawnAlike(*prim, SnowFlakes, "gated"), 0u);
   EXPECT_EQ(SnowFlakes.DrawnFlakes(), 0u);
   effect->m_forceRender = true;
-  EXPECT_GT(ExpectSameDrawing(*prim, "forced"), 0u);
+  EXPECT_GT(ExpectDrawnAlike(*prim, SnowFlakes, "forced"), 0u);
   world->DeleteObject(prim);
 }
 
@@ -224,12 +161,12 @@ TEST_F(SnowFlakeStoreTest, AFlakeWhoseEffectWentDrawsUngatedAndEndsAtTheNextStep
   SnowFlakes.Step();
   context->m_isEffectOn = 0;
   effect->m_forceRender = false;
-  EXPECT_EQ(ExpectSameDrawing(*prim, "gated"), 0u);
+  EXPECT_EQ(ExpectDrawnAlike(*prim, SnowFlakes, "gated"), 0u);
   EXPECT_EQ(SnowFlakes.CountOf(*effect), 1u);
   world->DeleteObject(effect);
   ASSERT_EQ(SnowFlakes.Records().size(), 1u);
   EXPECT_EQ(SnowFlakes.MasterOf(SnowFlakes.Records()[0]), nullptr);
-  EXPECT_GT(ExpectSameDrawing(*prim, "ungated"), 0u) << "without an effect there is no gate";
+  EXPECT_GT(ExpectDrawnAlike(*prim, SnowFlakes, "ungated"), 0u) << "without an effect there is no gate";
   // Without a logic tick as with one.
   WorldState.g_logicTickCount = 0;
   SnowFlakes.Step();
