@@ -5,6 +5,7 @@
 #include "effects/primitives/lensrings.h"
 #include "effects/primitives/screenflares.h"
 #include "effects/primitives/snowflakes.h"
+#include "effects/primitives/spiralsprites.h"
 
 namespace primstores {
 
@@ -13,6 +14,7 @@ void BeginStep() {
   SnowFlakes.BeginStep();
   LensRings.BeginStep();
   HitSplinters.BeginStep();
+  SpiralSprites.BeginStep();
   ScreenFlares.BeginStep();
 }
 
@@ -21,6 +23,7 @@ void Step() {
   SnowFlakes.Step();
   LensRings.Step();
   HitSplinters.Step();
+  SpiralSprites.Step();
   ScreenFlares.Step();
 }
 
@@ -29,6 +32,7 @@ void Render(const CMatrix& view) {
   SnowFlakes.Render(view);
   LensRings.Render(view);
   HitSplinters.Render(view);
+  SpiralSprites.Render(view);
   ScreenFlares.Render(view);
 }
 
@@ -37,6 +41,7 @@ void Clear() {
   SnowFlakes.Clear();
   LensRings.Clear();
   HitSplinters.Clear();
+  SpiralSprites.Clear();
   ScreenFlares.Clear();
 }
 
@@ -45,12 +50,13 @@ void MasterGone(CKesEffect& master) {
   SnowFlakes.MasterGone(master);
   LensRings.MasterGone(master);
   HitSplinters.MasterGone(master);
+  SpiralSprites.MasterGone(master);
   ScreenFlares.MasterGone(master);
 }
 
 size_t CountOf(const CKesEffect& master) {
   return GroundRings.CountOf(master) + SnowFlakes.CountOf(master) + LensRings.CountOf(master) +
-         HitSplinters.CountOf(master) + ScreenFlares.CountOf(master);
+         HitSplinters.CountOf(master) + SpiralSprites.CountOf(master) + ScreenFlares.CountOf(master);
 }
 
 }  // namespace primstores

@@ -6,6 +6,7 @@
 
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/groundrings.h"
+#include "effects/primitives/spiralsprites.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/particlesprites.h"
@@ -62,22 +63,27 @@ void LaunchYellowRing(CKesEffect& effect) {
   ring->texture = kessteps::TextureNamed("EFFECT\\RING_YELLOW.TGA");
 }
 
+// A record of the spiral sprite store (spiralsprites.h), stepped and drawn as the spiral particle
+// (type 7) was.
 void LaunchYellowParticle(CKesEffect& effect) {
   constexpr int32_t kWideRange = 200, kLife = 40, kTurnRange = 360, kRiseRange = 240, kRiseTop = 60;
   constexpr float kWider = 0.7f, kRadius = 1.0f, kFaster = 3.0f, kTurn = 3.0f, kBrake = -0.5f, kScale = 0.2f;
   const int32_t k = kessteps::R(kWideRange) / static_cast<int32_t>(kHundredth);
-  CEffectPrim* prim = kessteps::Launch(effect, kSpiralType);
-  if (!prim) return;
-  prim->m_radius = static_cast<float>(k) * kWider + kRadius;
-  prim->m_duration = kLife;
-  prim->m_angle = static_cast<float>(kessteps::R(kTurnRange));
-  prim->m_angleSpeed = static_cast<float>(k) * kFaster + kTurn;
-  prim->m_vSpeed = static_cast<float>(kRiseTop - kessteps::R(kRiseRange)) / kHundredth;
-  prim->m_vAccel = prim->m_vSpeed / static_cast<float>(prim->m_duration) * kBrake;
-  PlaceOnCircle(*prim, 0.0f);
-  prim->m_scale = kScale;
-  prim->m_fadeOutFrame = LessThird(prim->m_duration);
-  DressParticle(*prim);
+  SpiralSprite* spiral = SpiralSprites.Launch(effect);
+  if (!spiral) return;
+  spiral->radius = static_cast<float>(k) * kWider + kRadius;
+  spiral->duration = kLife;
+  spiral->angle = static_cast<float>(kessteps::R(kTurnRange));
+  spiral->angleSpeed = static_cast<float>(k) * kFaster + kTurn;
+  spiral->vSpeed = static_cast<float>(kRiseTop - kessteps::R(kRiseRange)) / kHundredth;
+  spiral->vAccel = spiral->vSpeed / static_cast<float>(spiral->duration) * kBrake;
+  // On the circle at the foot's height, turned as the primitive's launch turned it.
+  CMatrix turn;
+  turn.MakeYRotation(kessteps::Radians(spiral->angle));
+  spiral->relPos = turn.Transform({0.0f, 0.0f, spiral->radius});
+  spiral->scale = kScale;
+  spiral->fadeOutFrame = LessThird(spiral->duration);
+  spiral->sprites.Set(kParticle1Spr, kParticle1Act);
 }
 
 bool YellowColumn(CKesEffect& effect, const BuilderArgs&) {

@@ -8,6 +8,7 @@
 #include "3dlib/mathtables.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/groundrings.h"
+#include "effects/primitives/spiralsprites.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "support/actor_fixture.h"
@@ -41,11 +42,14 @@ class SpiralColumnsTest : public kestest::ActorTest {
     for (int update = 0; update < most && effect.m_frame < effect.GetDuration(); ++update) {
       const size_t before = effect.GetPrimList().size();
       const size_t storedRings = GroundRings.CountOf(effect);
+      const size_t storedSpirals = SpiralSprites.CountOf(effect);
       const int32_t frame = effect.m_frame;
       CallBuilder(effect, builder, {});
       seen.lastFrame = frame;
       // The yellow column's rings are records of the ground ring store.
       for (size_t r = storedRings; r < GroundRings.CountOf(effect); ++r) seen.ringFrames.push_back(frame);
+      // Its particles are records of the spiral sprite store.
+      for (size_t s = storedSpirals; s < SpiralSprites.CountOf(effect); ++s) seen.particleFrames.push_back(frame);
       auto it = effect.GetPrimList().begin();
       std::advance(it, static_cast<std::ptrdiff_t>(before));
       for (; it != effect.GetPrimList().end(); ++it) {
@@ -70,11 +74,11 @@ TEST_F(SpiralColumnsTest, TheYellowColumnHasFourRingsAndFortyParticles) {
   EXPECT_EQ(ring.duration, 80);
   EXPECT_EQ(ring.fadeOutFrame, 40);
   EXPECT_FLOAT_EQ(ring.radiusAccel, 1.25f / 80.0f * -0.5f);
-  for (const CEffectPrim* prim : effect.GetPrimList()) {
-    if (prim->m_type != 7) continue;
-    EXPECT_EQ(prim->m_fadeOutFrame, 27);
-    EXPECT_LE(prim->m_vSpeed, 0.6f);
-    EXPECT_GE(prim->m_vSpeed, -1.79f);
+  ASSERT_EQ(SpiralSprites.CountOf(effect), 40u);
+  for (const SpiralSprite* spiral : SpiralSprites.RecordsOf(effect)) {
+    EXPECT_EQ(spiral->fadeOutFrame, 27);
+    EXPECT_LE(spiral->vSpeed, 0.6f);
+    EXPECT_GE(spiral->vSpeed, -1.79f);
   }
 }
 
