@@ -5,24 +5,19 @@
 // went draw without its gate and end at the next step.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "3dlib/mathtables.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/primstore_fixture.h"
 #include "effects/primitives/spiralsprites.h"
 #include "effects/scripted/keseffect.h"
-#include "support/actor_fixture.h"
-#include "support/context_fixture.h"
-#include "support/gfx_fixture.h"
 #include "world/worldstate.h"
 
 namespace {
 
 constexpr int32_t kSpiralMasterId = 4812;
-constexpr int32_t kSpiralLongEffect = 1580;
 constexpr int32_t kSpiralYellowColumn = 8;
 constexpr int32_t kSpiralType = 7;
 constexpr int kSpiralMotions = 3;
@@ -36,34 +31,12 @@ struct SpiralLaunch {
   int32_t effectFramesLeft;
 };
 
-class SpiralSpriteStoreTest : public kestest::ActorTest {
+class SpiralSpriteStoreTest : public kestest::PrimStoreTest {
  protected:
   void SetUp() override {
-    ActorTest::SetUp();
-    BuildTrigTables();
-    SpiralSprites.Clear();
-    context->m_isEffectOn = 1;
-    master = &AddWorldActor<kestest::TestActor>(kSpiralMasterId);
-    master->m_pos = {-15, 0, 140};
-    effect = master->LaunchEffect(kSpiralLongEffect, {}, 0);
-    ASSERT_NE(effect, nullptr);
-    effect->m_pos = master->m_pos;
-    WorldState.g_logicTickCount = 1;
-    spr = MakeSpr(8, 8);
-    kestest::ActFileDesc desc;
-    desc.actions.resize(1);
-    for (int m = 0; m < kSpiralMotions; ++m) {
-      kestest::ActMotionDesc motion;
-      motion.layers.push_back({-4 + m, -4 - m, 0, 0});
-      desc.actions[0].push_back(motion);
-    }
-    act = MakeAct(desc);
-    ASSERT_NE(act, nullptr);
-  }
-  void TearDown() override {
-    SpiralSprites.Clear();
-    WorldState.g_logicTickCount = 0;
-    ActorTest::TearDown();
+    PrimStoreTest::SetUp();
+    LaunchOnMaster(kSpiralMasterId, {-15, 0, 140});
+    MakeMotionSprite(kSpiralMotions);
   }
 
   // The primitive as the yellow column launched it before the store.
@@ -99,40 +72,6 @@ class SpiralSpriteStoreTest : public kestest::ActorTest {
     spiral->fadeOutFrame = c.fadeOutFrame;
     spiral->sprites.Use(spr, act);
   }
-  // What the device draws of the drawing: every vertex, in order, and the textures.
-  template <class Draw>
-  std::vector<gfx::ScreenVertex2> DrawnVertices(Draw&& draw, std::vector<const gfx::Surface*>& textures) {
-    graphics->renderer->ForgetBindings();
-    graphics->device.ClearTrace();
-    draw();
-    graphics->renderer->DrawScene();
-    std::vector<gfx::ScreenVertex2> vertices;
-    textures.clear();
-    for (const kestest::DrawState& state : kestest::ReplayDraws(graphics->device)) {
-      vertices.insert(vertices.end(), state.vertices.begin(), state.vertices.end());
-      textures.push_back(state.texture0);
-    }
-    return vertices;
-  }
-  // The primitive's and the store's drawings, the same to the bit: the count of vertices drawn.
-  size_t ExpectDrawnAlike(CEffectPrim& prim, const std::string& where) {
-    std::vector<const gfx::Surface*> primTextures, storeTextures;
-    const std::vector<gfx::ScreenVertex2> want = DrawnVertices([&] { prim.Render(view); }, primTextures);
-    const std::vector<gfx::ScreenVertex2> got = DrawnVertices([&] { SpiralSprites.Render(view); }, storeTextures);
-    EXPECT_EQ(got.size(), want.size()) << where;
-    EXPECT_EQ(storeTextures, primTextures) << where;
-    if (got.size() == want.size() && !got.empty()) {
-      EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(gfx::ScreenVertex2)), 0) << where;
-    }
-    return want.size();
-  }
-
-  kestest::ScopedClientContext context;
-  kestest::TestActor* master = nullptr;
-  CKesEffect* effect = nullptr;
-  CSprRes* spr = nullptr;
-  CActRes* act = nullptr;
-  CMatrix view;
 };
 
 TEST_F(SpiralSpriteStoreTest, ASpiralTurnsClimbsFadesAnimatesEndsAndDrawsAsItsPrimitiveDid) {
@@ -150,7 +89,7 @@ TEST_F(SpiralSpriteStoreTest, ASpiralTurnsClimbsFadesAnimatesEndsAndDrawsAsItsPr
     effect->m_pos = master->m_pos;
     CEffectPrim* prim = LaunchSpiralPrim(c);
     LaunchSpiral(c);
-    EXPECT_GT(ExpectDrawnAlike(*prim, std::string(c.name) + " before its first step"), 0u) << c.name;
+    EXPECT_GT(ExpectDrawnAlike(*prim, SpiralSprites, std::string(c.name) + " before its first step"), 0u) << c.name;
     bool faded = false, animated = false;
     size_t drawnTicks = 0;
     for (int t = 1; t <= c.duration + 2; ++t) {
@@ -179,7 +118,7 @@ TEST_F(SpiralSpriteStoreTest, ASpiralTurnsClimbsFadesAnimatesEndsAndDrawsAsItsPr
       EXPECT_EQ(spiral.motion, prim->m_curMotion) << where;
       EXPECT_EQ(spiral.fadingWithMaster, prim->m_fadingWithMaster != 0) << where;
       // A fast climber leaves the screen: only the ticks that draw something are counted.
-      drawnTicks += ExpectDrawnAlike(*prim, where) > 0;
+      drawnTicks += ExpectDrawnAlike(*prim, SpiralSprites, where) > 0;
       faded = faded || spiral.fadingWithMaster;
       animated = animated || spiral.motion != 0;
     }
@@ -204,12 +143,12 @@ TEST_F(SpiralSpriteStoreTest, AGatedOrGoneEffectHidesOrFreesItsSpiralsAsThePrimi
   // The effects option off and the effect not forced: it does not draw.
   context->m_isEffectOn = 0;
   effect->m_forceRender = false;
-  EXPECT_EQ(ExpectDrawnAlike(*prim, "gated"), 0u);
+  EXPECT_EQ(ExpectDrawnAlike(*prim, SpiralSprites, "gated"), 0u);
   EXPECT_EQ(SpiralSprites.CountOf(*effect), 1u);
   // The effect goes: it draws ungated until the next step, which ends it, tick or none.
   world->DeleteObject(effect);
   EXPECT_EQ(SpiralSprites.MasterOf(SpiralSprites.Records()[0]), nullptr);
-  EXPECT_GT(ExpectDrawnAlike(*prim, "ungated"), 0u);
+  EXPECT_GT(ExpectDrawnAlike(*prim, SpiralSprites, "ungated"), 0u);
   SpiralSprites.Step();
   EXPECT_TRUE(SpiralSprites.Records().empty());
   EXPECT_FALSE(prim->Update());
