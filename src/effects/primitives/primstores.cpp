@@ -3,6 +3,7 @@
 #include "effects/primitives/groundrings.h"
 #include "effects/primitives/hitsplinters.h"
 #include "effects/primitives/lensrings.h"
+#include "effects/primitives/orientedquadstore.h"
 #include "effects/primitives/screenflares.h"
 #include "effects/primitives/snowflakes.h"
 
@@ -14,6 +15,7 @@ void BeginStep() {
   LensRings.BeginStep();
   HitSplinters.BeginStep();
   ScreenFlares.BeginStep();
+  OrientedQuads.BeginStep();
 }
 
 void Step() {
@@ -22,6 +24,7 @@ void Step() {
   LensRings.Step();
   HitSplinters.Step();
   ScreenFlares.Step();
+  OrientedQuads.Step();
 }
 
 void Render(const CMatrix& view) {
@@ -30,6 +33,7 @@ void Render(const CMatrix& view) {
   LensRings.Render(view);
   HitSplinters.Render(view);
   ScreenFlares.Render(view);
+  OrientedQuads.Render(view);
 }
 
 void Clear() {
@@ -38,6 +42,7 @@ void Clear() {
   LensRings.Clear();
   HitSplinters.Clear();
   ScreenFlares.Clear();
+  OrientedQuads.Clear();
 }
 
 void MasterGone(CKesEffect& master) {
@@ -46,11 +51,13 @@ void MasterGone(CKesEffect& master) {
   LensRings.MasterGone(master);
   HitSplinters.MasterGone(master);
   ScreenFlares.MasterGone(master);
+  OrientedQuads.MasterGone(master);
 }
 
 size_t CountOf(const CKesEffect& master) {
   return GroundRings.CountOf(master) + SnowFlakes.CountOf(master) + LensRings.CountOf(master) +
-         HitSplinters.CountOf(master) + ScreenFlares.CountOf(master);
+         HitSplinters.CountOf(master) + ScreenFlares.CountOf(master) +
+         OrientedQuads.CountOf(master);
 }
 
 }  // namespace primstores
