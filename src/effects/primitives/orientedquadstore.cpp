@@ -65,8 +65,13 @@ void COrientedQuadStore::StepQuad(OrientedQuad& quad, const Master& master) {
   quad.width += quad.widthSpeed;
   quad.angle += quad.angleSpeed;
   if (quad.height > quad.heightMax) quad.heightSpeed = quad.heightAccel = 0;
-  quad.turn.MakeZRotation(DegreeRadians(quad.angle3));
-  quad.turn.RotateX(DegreeRadians(quad.angle2));
+  // The primitive makes its tilt anew each step, from the same angles.
+  if (!quad.tilted) {
+    quad.tilt.MakeZRotation(DegreeRadians(quad.angle3));
+    quad.tilt.RotateX(DegreeRadians(quad.angle2));
+    quad.tilted = true;
+  }
+  quad.turn = quad.tilt;
   quad.turn.RotateY(DegreeRadians(quad.angle));
   CycleQuadColours(quad);
   StepRecordFade(quad, master);

@@ -31,6 +31,7 @@ struct OrientedQuad {
   CVec3 pos;  // its effect's place until the first step
   CVec3 relPos;
   CMatrix turn;                     // its tilt then yaw (the primitive's second matrix), set by each step
+  CMatrix tilt;                     // the turn before the yaw: no step changes the tilt, made at the first step
   float angle = 0, angleSpeed = 0;  // the yaw and its rate
   float angle2 = 0, angle3 = 0;     // the tilt about x, then about z (degrees)
   float width = 0, widthSpeed = 0, widthAccel = 0;
@@ -51,6 +52,7 @@ struct OrientedQuad {
   CTexture* texture = nullptr;
   uint32_t master = 0;  // its effect's place among the store's masters
   bool fadingWithMaster = false;
+  bool tilted = false;  // tilt is made
 };
 
 class COrientedQuadStore : public PrimRecordStore<OrientedQuad> {

@@ -56,8 +56,7 @@ void MasterGone(CKesEffect& master) {
 
 size_t CountOf(const CKesEffect& master) {
   return GroundRings.CountOf(master) + SnowFlakes.CountOf(master) + LensRings.CountOf(master) +
-         HitSplinters.CountOf(master) + ScreenFlares.CountOf(master) +
-         OrientedQuads.CountOf(master);
+         HitSplinters.CountOf(master) + ScreenFlares.CountOf(master) + OrientedQuads.CountOf(master);
 }
 
 }  // namespace primstores

@@ -32,9 +32,7 @@ class FlatQuadsTest : public kestest::ActorTest {
     return *effect;
   }
   // The primitives and the records standing for them the effect launched.
-  static size_t Launched(const CKesEffect& effect) {
-    return effect.GetPrimList().size() + primstores::CountOf(effect);
-  }
+  static size_t Launched(const CKesEffect& effect) { return effect.GetPrimList().size() + primstores::CountOf(effect); }
   // The count launched on each frame below the effect's duration, by the builder with its row's
   // variant.
   std::vector<size_t> Launches(CKesEffect& effect, const char* builder, int32_t variant) {
