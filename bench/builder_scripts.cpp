@@ -24,6 +24,7 @@
 #include "effects/particles/strlayers.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/groundrings.h"
+#include "effects/primitives/orientedquadstore.h"
 #include "effects/primitives/spiralsprites.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
@@ -71,10 +72,10 @@ struct TickWork {
   bool operator==(const TickWork&) const = default;
 };
 
-// The primitives alive: the world's and the records of the ground ring and spiral sprite stores,
-// which stand for them.
+// The primitives alive: the world's and the records of the ground ring, spiral sprite and oriented
+// quad stores, which stand for them.
 size_t LivePrimitives(const CWorld& world) {
-  size_t live = GroundRings.Records().size() + SpiralSprites.Records().size();
+  size_t live = GroundRings.Records().size() + SpiralSprites.Records().size() + OrientedQuads.Records().size();
   for (CGameObject* object : world.m_objectList) live += dynamic_cast<CEffectPrim*>(object) != nullptr;
   return live;
 }

@@ -3,6 +3,7 @@
 #include "effects/primitives/groundrings.h"
 #include "effects/primitives/hitsplinters.h"
 #include "effects/primitives/lensrings.h"
+#include "effects/primitives/orientedquadstore.h"
 #include "effects/primitives/screenflares.h"
 #include "effects/primitives/snowflakes.h"
 #include "effects/primitives/spiralsprites.h"
@@ -16,6 +17,7 @@ void BeginStep() {
   HitSplinters.BeginStep();
   SpiralSprites.BeginStep();
   ScreenFlares.BeginStep();
+  OrientedQuads.BeginStep();
 }
 
 void Step() {
@@ -25,6 +27,7 @@ void Step() {
   HitSplinters.Step();
   SpiralSprites.Step();
   ScreenFlares.Step();
+  OrientedQuads.Step();
 }
 
 void Render(const CMatrix& view) {
@@ -34,6 +37,7 @@ void Render(const CMatrix& view) {
   HitSplinters.Render(view);
   SpiralSprites.Render(view);
   ScreenFlares.Render(view);
+  OrientedQuads.Render(view);
 }
 
 void Clear() {
@@ -43,6 +47,7 @@ void Clear() {
   HitSplinters.Clear();
   SpiralSprites.Clear();
   ScreenFlares.Clear();
+  OrientedQuads.Clear();
 }
 
 void MasterGone(CKesEffect& master) {
@@ -52,11 +57,13 @@ void MasterGone(CKesEffect& master) {
   HitSplinters.MasterGone(master);
   SpiralSprites.MasterGone(master);
   ScreenFlares.MasterGone(master);
+  OrientedQuads.MasterGone(master);
 }
 
 size_t CountOf(const CKesEffect& master) {
   return GroundRings.CountOf(master) + SnowFlakes.CountOf(master) + LensRings.CountOf(master) +
-         HitSplinters.CountOf(master) + SpiralSprites.CountOf(master) + ScreenFlares.CountOf(master);
+         HitSplinters.CountOf(master) + SpiralSprites.CountOf(master) + ScreenFlares.CountOf(master) +
+         OrientedQuads.CountOf(master);
 }
 
 }  // namespace primstores

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/orientedquadstore.h"
 #include "effects/scripted/buildersteps.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
@@ -22,37 +23,37 @@ constexpr float kFlat = 90.0f;
 constexpr float kQuadLift = -5.0f;
 constexpr float kOverGround = 2.0f;
 
+// The mark's quads are records of the oriented quad store: no primitive a message could reach.
 bool LockOnMark(CKesEffect& effect, const BuilderArgs&) {
-  constexpr uint32_t kHoldFlag = 0x800;
   constexpr float kTurn = 4.5f, kSize = 30.0f, kShrink = -1.0f;
   constexpr int32_t kRed = 250, kShade = 150, kShadeStep = -15;
   constexpr int32_t kChangeFrame = 20, kColourHold = 20;
   effect.FollowMaster();
   if (effect.m_frame == 0) {
+    effect.m_prim = nullptr;
     for (const float start : {0.0f, 45.0f}) {
-      CEffectPrim* prim = kessteps::Launch(effect, kQuadType);
-      if (!prim) break;
-      prim->m_duration = effect.GetDuration();
-      prim->m_flags |= kHoldFlag;
-      prim->m_angle = start;
-      prim->m_angleSpeed = kTurn;
-      prim->m_angle3 = kFlat;
-      prim->m_width = kSize;
-      prim->m_height = kSize;
-      prim->m_widthSpeed = kShrink;
-      prim->m_heightSpeed = kShrink;
-      prim->m_changeFrame = kChangeFrame;
-      prim->m_pendingWidthSpeed = 0;
-      prim->m_pendingHeightSpeed = 0;
-      prim->m_pendingWidthAccel = 0;
-      prim->m_pendingHeightAccel = 0;
-      prim->m_colorHold = kColourHold;
-      prim->m_red = kRed;
-      prim->m_green = kShade;
-      prim->m_blue = kShade;
-      prim->m_colorSpeed[1] = kShadeStep;
-      prim->m_colorSpeed[2] = kShadeStep;
-      kessteps::Texture(*prim, "effect\\LockOn128.tga");
+      OrientedQuad* quad = OrientedQuads.Launch(effect);
+      if (!quad) break;
+      quad->duration = effect.GetDuration();
+      quad->angle = start;
+      quad->angleSpeed = kTurn;
+      quad->angle3 = kFlat;
+      quad->width = kSize;
+      quad->height = kSize;
+      quad->widthSpeed = kShrink;
+      quad->heightSpeed = kShrink;
+      quad->changeFrame = kChangeFrame;
+      quad->pendingWidthSpeed = 0;
+      quad->pendingHeightSpeed = 0;
+      quad->pendingWidthAccel = 0;
+      quad->pendingHeightAccel = 0;
+      quad->colourHold = kColourHold;
+      quad->red = kRed;
+      quad->green = kShade;
+      quad->blue = kShade;
+      quad->colourSpeed[1] = kShadeStep;
+      quad->colourSpeed[2] = kShadeStep;
+      quad->texture = kessteps::TextureNamed("effect\\LockOn128.tga");
     }
   }
   effect.m_pos.y = kessteps::GroundHeight(effect.m_pos.x, effect.m_pos.z) - kOverGround;

@@ -174,6 +174,8 @@ class CKesEffect : public CRenderObject {
   uint32_t m_lensRingMaster = 0;
   // The same among the spiral sprites' effects.
   uint32_t m_spiralMaster = 0;
+  // The same among the oriented quads' effects.
+  uint32_t m_orientedQuadMaster = 0;
   // Message 44 gave m_pos its value (a placement or a colour): the afterimage scripts read it as
   // their colour only then.
   bool m_posGiven = false;

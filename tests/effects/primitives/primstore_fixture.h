@@ -77,12 +77,16 @@ class PrimStoreTest : public ActorTest {
     }
     return vertices;
   }
-  // The primitive's and the store's drawings through the view, the same to the bit: the count of
+  // The primitives' and the store's drawings through the view, the same to the bit: the count of
   // vertices drawn.
   template <class Store>
-  size_t ExpectDrawnAlike(CEffectPrim& prim, Store& store, const std::string& where) {
+  size_t ExpectDrawnAlike(const std::vector<CEffectPrim*>& prims, Store& store, const std::string& where) {
     std::vector<const gfx::Surface*> primTextures, storeTextures;
-    const std::vector<gfx::ScreenVertex2> want = DrawnVertices([&] { prim.Render(view); }, primTextures);
+    const std::vector<gfx::ScreenVertex2> want = DrawnVertices(
+        [&] {
+          for (CEffectPrim* prim : prims) prim->Render(view);
+        },
+        primTextures);
     const std::vector<gfx::ScreenVertex2> got = DrawnVertices([&] { store.Render(view); }, storeTextures);
     EXPECT_EQ(got.size(), want.size()) << where;
     EXPECT_EQ(storeTextures, primTextures) << where;
@@ -90,6 +94,10 @@ class PrimStoreTest : public ActorTest {
       EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(gfx::ScreenVertex2)), 0) << where;
     }
     return want.size();
+  }
+  template <class Store>
+  size_t ExpectDrawnAlike(CEffectPrim& prim, Store& store, const std::string& where) {
+    return ExpectDrawnAlike({&prim}, store, where);
   }
 
   ScopedClientContext context;

@@ -7,6 +7,8 @@
 
 #include "3dlib/mathtables.h"
 #include "effects/primitives/effectprim.h"
+#include "effects/primitives/orientedquadstore.h"
+#include "effects/primitives/primstores.h"
 #include "effects/scripted/keseffect.h"
 #include "effects/scripted/scriptbuilders.h"
 #include "support/actor_fixture.h"
@@ -29,6 +31,8 @@ class FlatQuadsTest : public kestest::ActorTest {
     EXPECT_NE(effect, nullptr) << id;
     return *effect;
   }
+  // The primitives and the records standing for them the effect launched.
+  static size_t Launched(const CKesEffect& effect) { return effect.GetPrimList().size() + primstores::CountOf(effect); }
   // The count launched on each frame below the effect's duration, by the builder with its row's
   // variant.
   std::vector<size_t> Launches(CKesEffect& effect, const char* builder, int32_t variant) {
@@ -37,10 +41,10 @@ class FlatQuadsTest : public kestest::ActorTest {
     args.arg[0] = {BuilderArgKind::kInt, variant, static_cast<float>(variant), nullptr};
     std::vector<size_t> counts;
     for (int32_t frame = 0; frame < effect.GetDuration(); ++frame) {
-      const size_t before = effect.GetPrimList().size();
+      const size_t before = Launched(effect);
       effect.m_frame = frame;
       CallBuilder(effect, builder, args);
-      counts.push_back(effect.GetPrimList().size() - before);
+      counts.push_back(Launched(effect) - before);
     }
     return counts;
   }
@@ -94,10 +98,13 @@ TEST_F(FlatQuadsTest, TheLockOnMarkSitsJustAboveTheGroundOrAHole) {
   CKesEffect& effect = Launch(60);
   const std::vector<size_t> counts = Launches(effect, "ScriptForId60", 0);
   EXPECT_EQ(counts[0], 2u);
-  EXPECT_EQ(effect.GetPrimList().size(), 2u);
+  EXPECT_EQ(Launched(effect), 2u);
+  EXPECT_TRUE(effect.GetPrimList().empty()) << "the mark's quads are records of the oriented quad store";
   EXPECT_EQ(effect.m_pos.y, -2.0f) << "no ground data: height 0";
-  EXPECT_EQ(effect.GetPrimList().back()->m_angle, 45.0f);
-  EXPECT_EQ(effect.GetPrimList().back()->m_colorSpeed[1], -15);
+  const std::vector<const OrientedQuad*> quads = OrientedQuads.RecordsOf(effect);
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads.back()->angle, 45.0f);
+  EXPECT_EQ(quads.back()->colourSpeed[1], -15);
 }
 
 }  // namespace
