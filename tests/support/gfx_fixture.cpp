@@ -53,7 +53,8 @@ void RecordingGraphics::CreateRenderer() {
 
 RecordingGraphics::~RecordingGraphics() {
   CFrameRenderer::DestroyInstance();
-  InstanceCGraphicsDevice()->Destroy();
+  // A benchmark's kept fixture goes at the program's exit, after the managers: nothing to release.
+  if (CGraphicsDevice* graphicsDevice = InstanceCGraphicsDevice()) graphicsDevice->Destroy();
   gfx::SetDevice(nullptr);
   plat::SetMessageBoxService(nullptr);
 }
