@@ -80,16 +80,14 @@ size_t CGroundRingStore::DrawRing(const GroundRing& ring, const CMatrix& view, P
 }
 
 void CGroundRingStore::Render(const CMatrix& view) {
-  BeginDraw();
   const std::span<const GroundRing> rings = Records();
-  // Made before any is filed: the records filed last frame were drawn with it.
   size_t room = 0;
   for (const GroundRing& ring : rings) room += GroundRingQuads(ring.arcAngle) * kGroundRingRecordsPerQuad;
-  m_triangles.resize(room);
+  PrimTriangle* records = BeginTriangles(room);
   size_t used = 0;
   for (const GroundRing& ring : rings) {
     if (!Shown(ring)) continue;
     const size_t quads = GroundRingQuads(ring.arcAngle) * kGroundRingRecordsPerQuad;
-    used += DrawRing(ring, view, m_triangles.data() + used, quads);
+    used += DrawRing(ring, view, records + used, quads);
   }
 }

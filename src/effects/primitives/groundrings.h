@@ -50,9 +50,9 @@ struct GroundRing {
 // The colour word of a ring of that alpha (its channels are white).
 uint32_t GroundRingArgb(float alpha);
 
-class CGroundRingStore : public PrimRecordStore<GroundRing> {
+class CGroundRingStore : public PrimTriangleStore<GroundRing> {
  public:
-  CGroundRingStore() : PrimRecordStore(&CKesEffect::m_ringMaster) {}
+  CGroundRingStore() : PrimTriangleStore(&CKesEffect::m_ringMaster) {}
 
   // One step of every ring listed before the walk began.
   void Step();
@@ -63,9 +63,6 @@ class CGroundRingStore : public PrimRecordStore<GroundRing> {
   static void StepRing(GroundRing& ring, const Master& master);
   // The ring's quads from the record on; the records it filled.
   static size_t DrawRing(const GroundRing& ring, const CMatrix& view, PrimTriangle* records, size_t room);
-
-  // This frame's triangle records: the frame renderer reads them until the frame is drawn.
-  std::vector<PrimTriangle> m_triangles;
 };
 
 extern CGroundRingStore GroundRings;

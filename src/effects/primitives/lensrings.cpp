@@ -65,14 +65,8 @@ void CLensRingStore::DrawRing(const LensRing& ring, const CMatrix& view, PrimTri
 }
 
 void CLensRingStore::Render(const CMatrix& view) {
-  BeginDraw();
-  // Made before any is filed: the records filed last frame were drawn with it.
-  const std::span<const LensRing> rings = Records();
-  m_triangles.resize(rings.size() * kLensRingRecords);
-  PrimTriangle* records = m_triangles.data();
-  for (const LensRing& ring : rings) {
-    if (!Shown(ring)) continue;
+  DrawShown(kLensRingRecords, [&](const LensRing& ring, PrimTriangle* records) {
     DrawRing(ring, view, records);
-    records += kLensRingRecords;
-  }
+    return true;
+  });
 }

@@ -44,23 +44,18 @@ struct LensRing {
   bool fadingWithMaster = false;
 };
 
-class CLensRingStore : public PrimRecordStore<LensRing> {
+class CLensRingStore : public PrimTriangleStore<LensRing> {
  public:
-  CLensRingStore() : PrimRecordStore(&CKesEffect::m_lensRingMaster) {}
+  CLensRingStore() : PrimTriangleStore(&CKesEffect::m_lensRingMaster) {}
 
   // One step of every ring listed before the walk began.
   void Step();
   // Every ring in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // The triangle records of the last Render, twenty for each ring drawn (tools and tests).
-  const std::vector<PrimTriangle>& TriangleRecords() const { return m_triangles; }
 
  private:
   static void StepRing(LensRing& ring, const Master& master);
   void DrawRing(const LensRing& ring, const CMatrix& view, PrimTriangle* records) const;
-
-  // This frame's triangle records: the frame renderer reads them until the frame is drawn.
-  std::vector<PrimTriangle> m_triangles;
 };
 
 extern CLensRingStore LensRings;

@@ -107,14 +107,8 @@ void COrientedQuadStore::DrawQuad(const OrientedQuad& quad, const CMatrix& view,
 }
 
 void COrientedQuadStore::Render(const CMatrix& view) {
-  BeginDraw();
-  // Made before any is filed: the records filed last frame were drawn with it.
-  const std::span<const OrientedQuad> quads = Records();
-  m_triangles.resize(quads.size() * kOrientedQuadRecords);
-  PrimTriangle* records = m_triangles.data();
-  for (const OrientedQuad& quad : quads) {
-    if (!Shown(quad)) continue;
+  DrawShown(kOrientedQuadRecords, [&](const OrientedQuad& quad, PrimTriangle* records) {
     DrawQuad(quad, view, records);
-    records += kOrientedQuadRecords;
-  }
+    return true;
+  });
 }

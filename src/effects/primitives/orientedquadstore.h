@@ -55,23 +55,18 @@ struct OrientedQuad {
   bool tilted = false;  // tilt is made
 };
 
-class COrientedQuadStore : public PrimRecordStore<OrientedQuad> {
+class COrientedQuadStore : public PrimTriangleStore<OrientedQuad> {
  public:
-  COrientedQuadStore() : PrimRecordStore(&CKesEffect::m_orientedQuadMaster) {}
+  COrientedQuadStore() : PrimTriangleStore(&CKesEffect::m_orientedQuadMaster) {}
 
   // One step of every quad listed before the walk began.
   void Step();
   // Every quad in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // The triangle records of the last Render, two for each quad drawn (tools and tests).
-  const std::vector<PrimTriangle>& TriangleRecords() const { return m_triangles; }
 
  private:
   static void StepQuad(OrientedQuad& quad, const Master& master);
   static void DrawQuad(const OrientedQuad& quad, const CMatrix& view, PrimTriangle* records);
-
-  // This frame's triangle records: the frame renderer reads them until the frame is drawn.
-  std::vector<PrimTriangle> m_triangles;
 };
 
 extern COrientedQuadStore OrientedQuads;

@@ -1,8 +1,8 @@
 #pragma once
-// What the stores of primitive records share (screen flares, snow flakes, ground rings, hit
-// splinters and lens rings): the effects their records belong to, each kept once with the count of
-// its records alive and what a pass read of it, the one step of a store's records in launch order,
-// and the store's base, so that each store is only its record, its step and its drawing.
+// What the stores of primitive records share (listed in primstores.cpp): the effects their
+// records belong to, each kept once with the count of its records alive and what a pass read of
+// it, the one step of a store's records in launch order, and the store's base, so that each store
+// is only its record, its step and its drawing.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -250,4 +250,37 @@ class PrimRecordStore {
   PrimStoreMasters m_masters;
   PrimStoreWalk m_walk;
   uint32_t m_pass = 0;
+};
+
+// A store whose records draw as triangle records of its own, this frame's: the frame renderer
+// reads them until the frame is drawn, so they are made before any is filed.
+template <class Record>
+class PrimTriangleStore : public PrimRecordStore<Record> {
+ public:
+  using PrimRecordStore<Record>::PrimRecordStore;
+
+  // The triangle records of the last Render (tools and tests).
+  const std::vector<PrimTriangle>& TriangleRecords() const { return m_triangles; }
+
+ protected:
+  ~PrimTriangleStore() = default;
+
+  // A drawing pass over `count` triangle records begins: the first of them.
+  PrimTriangle* BeginTriangles(size_t count) {
+    this->BeginDraw();
+    m_triangles.resize(count);
+    return m_triangles.data();
+  }
+  // A drawing pass of `each` triangle records a record: every record its effect shows, in launch
+  // order, is drawn by draw(record, its records), which answers whether it took them.
+  template <class Draw>
+  void DrawShown(size_t each, Draw&& draw) {
+    PrimTriangle* records = BeginTriangles(this->Records().size() * each);
+    for (const Record& record : this->Records()) {
+      if (this->Shown(record) && draw(record, records)) records += each;
+    }
+  }
+
+ private:
+  std::vector<PrimTriangle> m_triangles;
 };

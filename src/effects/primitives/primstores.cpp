@@ -10,60 +10,46 @@
 
 namespace primstores {
 
+namespace {
+
+// Every store, once, in the order they step and draw.
+template <class Visit>
+void ForEachStore(Visit&& visit) {
+  visit(GroundRings);
+  visit(SnowFlakes);
+  visit(LensRings);
+  visit(HitSplinters);
+  visit(SpiralSprites);
+  visit(ScreenFlares);
+  visit(OrientedQuads);
+}
+
+}  // namespace
+
 void BeginStep() {
-  GroundRings.BeginStep();
-  SnowFlakes.BeginStep();
-  LensRings.BeginStep();
-  HitSplinters.BeginStep();
-  SpiralSprites.BeginStep();
-  ScreenFlares.BeginStep();
-  OrientedQuads.BeginStep();
+  ForEachStore([](auto& store) { store.BeginStep(); });
 }
 
 void Step() {
-  GroundRings.Step();
-  SnowFlakes.Step();
-  LensRings.Step();
-  HitSplinters.Step();
-  SpiralSprites.Step();
-  ScreenFlares.Step();
-  OrientedQuads.Step();
+  ForEachStore([](auto& store) { store.Step(); });
 }
 
 void Render(const CMatrix& view) {
-  GroundRings.Render(view);
-  SnowFlakes.Render(view);
-  LensRings.Render(view);
-  HitSplinters.Render(view);
-  SpiralSprites.Render(view);
-  ScreenFlares.Render(view);
-  OrientedQuads.Render(view);
+  ForEachStore([&view](auto& store) { store.Render(view); });
 }
 
 void Clear() {
-  GroundRings.Clear();
-  SnowFlakes.Clear();
-  LensRings.Clear();
-  HitSplinters.Clear();
-  SpiralSprites.Clear();
-  ScreenFlares.Clear();
-  OrientedQuads.Clear();
+  ForEachStore([](auto& store) { store.Clear(); });
 }
 
 void MasterGone(CKesEffect& master) {
-  GroundRings.MasterGone(master);
-  SnowFlakes.MasterGone(master);
-  LensRings.MasterGone(master);
-  HitSplinters.MasterGone(master);
-  SpiralSprites.MasterGone(master);
-  ScreenFlares.MasterGone(master);
-  OrientedQuads.MasterGone(master);
+  ForEachStore([&master](auto& store) { store.MasterGone(master); });
 }
 
 size_t CountOf(const CKesEffect& master) {
-  return GroundRings.CountOf(master) + SnowFlakes.CountOf(master) + LensRings.CountOf(master) +
-         HitSplinters.CountOf(master) + SpiralSprites.CountOf(master) + ScreenFlares.CountOf(master) +
-         OrientedQuads.CountOf(master);
+  size_t count = 0;
+  ForEachStore([&](const auto& store) { count += store.CountOf(master); });
+  return count;
 }
 
 }  // namespace primstores

@@ -76,23 +76,18 @@ void CScreenFlareStore::DrawFlare(const ScreenFlare& flare, PrimTriangle* record
 }
 
 void CScreenFlareStore::Render(const CMatrix&) {
-  BeginDraw();
   m_drawn = 0;
-  const std::span<const ScreenFlare> flares = Records();
-  // Made before any is filed: the records filed last frame were drawn with it.
-  m_triangles.resize(flares.size() * kRecordsPerFlare);
   CFrameRenderer* renderer = InstanceCFrameRenderer();
-  PrimTriangle* records = m_triangles.data();
-  for (const ScreenFlare& flare : flares) {
+  DrawShown(kRecordsPerFlare, [&](const ScreenFlare& flare, PrimTriangle* records) {
     // A flare not stepped yet has no place on the screen: its position is still the effect's
     // place in the world, which read as pixels would flash a white square in the corner.
-    if (!Shown(flare) || flare.frame == 0) continue;
+    if (flare.frame == 0) return false;
     DrawFlare(flare, records);
     if (renderer) {
       renderer->AddVertexBatch(&records[0], kFlareRenderFlags);
       renderer->AddVertexBatch(&records[1], kFlareRenderFlags);
     }
-    records += kRecordsPerFlare;
     ++m_drawn;
-  }
+    return true;
+  });
 }

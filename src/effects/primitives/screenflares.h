@@ -50,16 +50,14 @@ struct ScreenFlare {
   bool fadingWithMaster = false;
 };
 
-class CScreenFlareStore : public PrimRecordStore<ScreenFlare> {
+class CScreenFlareStore : public PrimTriangleStore<ScreenFlare> {
  public:
-  CScreenFlareStore() : PrimRecordStore(&CKesEffect::m_flareMaster) {}
+  CScreenFlareStore() : PrimTriangleStore(&CKesEffect::m_flareMaster) {}
 
   // One step of every flare listed before the walk began.
   void Step();
   // Every flare stepped at least once, in launch order, through the effect's gate.
   void Render(const CMatrix& view);
-  // The triangle records of the last Render: two for each flare drawn, first (tools and tests).
-  const std::vector<PrimTriangle>& TriangleRecords() const { return m_triangles; }
   // The flares the last Render drew.
   size_t DrawnFlares() const { return m_drawn; }
 
@@ -67,8 +65,6 @@ class CScreenFlareStore : public PrimRecordStore<ScreenFlare> {
   static void StepFlare(ScreenFlare& flare, const Master& master);
   static void DrawFlare(const ScreenFlare& flare, PrimTriangle* records);
 
-  // This frame's triangle records: the frame renderer reads them until the frame is drawn.
-  std::vector<PrimTriangle> m_triangles;
   size_t m_drawn = 0;
 };
 
