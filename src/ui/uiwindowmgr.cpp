@@ -617,7 +617,11 @@ void UIWindowMgr::SetFocus(UIWindow* window) {
   // Giving the focus to the control that has it runs both again (an edit selects its text anew).
   if (m_focus) m_focus->OnKillFocus();
   m_focus = window;
-  if (window) window->OnSetFocus();
+  if (!window) return;
+  window->OnSetFocus();
+  // Walks type into a control only once it holds the keys.
+  plat::LogTrace("game: keys given to a control of window %d",
+                 window->GetRootWindow() ? window->GetRootWindow()->GetId() : -1);
 }
 
 void UIWindowMgr::SetActiveTopWindow(UIWindow* window) { m_activeTopWindow = GetRootWindow(window); }

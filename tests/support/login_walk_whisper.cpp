@@ -2,9 +2,7 @@
 // code in its title, the person answers "hi" (the server gets the whisper, the own echo comes back in yellow and his
 // answer after it), and "/q" closes it again. Then the chat's other small windows: the emotion
 // macros and the emotion list by their hot keys.
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "context/textrules.h"
 #include "platform/display.h"
@@ -104,10 +102,13 @@ std::string LoginWalk::ClosesTheWhisperWindow(const demoserver::ActorData& sende
 std::string LoginWalk::ClickTheWhisperLine() {
   int x = 0, y = 0, w = 0, h = 0;
   if (!TracedPlace(m_child.Stderr(), kWindowIdWhisper, x, y, w, h)) return "no place of the whisper window" + Context();
+  const size_t from = m_child.Stderr().size();
   if (!plat::ClickOnDisplay(m_xvfb.Name(), x + kWhisperInputX, y + h - kWhisperInputFromBottom))
     return "the whisper window's line could not be clicked";
-  // The line takes the letters once its focus has started the text input, a frame or two later.
-  std::this_thread::sleep_for(std::chrono::milliseconds(kWhisperTypedMs));
+  // The line takes the letters once the click has given it the keys, a frame or two later.
+  const std::string given = "game: keys given to a control of window " + std::to_string(kWindowIdWhisper);
+  if (!WaitForTraceAfter(given, from, kWhisperWalkStepMs))
+    return "the click left the keys away from the whisper window's line" + Context();
   return {};
 }
 
