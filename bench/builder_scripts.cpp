@@ -22,6 +22,7 @@
 #include "context/interfacestate.h"
 #include "core/syslib/random.h"
 #include "effects/particles/strlayers.h"
+#include "effects/primitives/driftsprites.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/groundrings.h"
 #include "effects/primitives/orientedquadstore.h"
@@ -72,10 +73,11 @@ struct TickWork {
   bool operator==(const TickWork&) const = default;
 };
 
-// The primitives alive: the world's and the records of the ground ring, spiral sprite and oriented
-// quad stores, which stand for them.
+// The primitives alive: the world's and the records of the ground ring, spiral sprite, oriented
+// quad and drift sprite stores, which stand for them.
 size_t LivePrimitives(const CWorld& world) {
-  size_t live = GroundRings.Records().size() + SpiralSprites.Records().size() + OrientedQuads.Records().size();
+  size_t live = GroundRings.Records().size() + SpiralSprites.Records().size() + OrientedQuads.Records().size() +
+                DriftSprites.Records().size();
   for (CGameObject* object : world.m_objectList) live += dynamic_cast<CEffectPrim*>(object) != nullptr;
   return live;
 }

@@ -1,5 +1,6 @@
 #include "effects/primitives/primstores.h"
 
+#include "effects/primitives/driftsprites.h"
 #include "effects/primitives/groundrings.h"
 #include "effects/primitives/hitsplinters.h"
 #include "effects/primitives/lensrings.h"
@@ -22,6 +23,7 @@ void ForEachStore(Visit&& visit) {
   visit(SpiralSprites);
   visit(ScreenFlares);
   visit(OrientedQuads);
+  visit(DriftSprites);
 }
 
 }  // namespace

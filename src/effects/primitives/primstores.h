@@ -1,7 +1,7 @@
 #pragma once
 // The stores of primitive records as one: what the world and the effects ask of every store. The
 // stores step and draw after the world's objects, in this order: ground rings, snow flakes, lens
-// rings, hit splinters, spiral sprites, screen flares, oriented quads.
+// rings, hit splinters, spiral sprites, screen flares, oriented quads, drift sprites.
 #include <cstddef>
 
 class CKesEffect;

@@ -176,6 +176,8 @@ class CKesEffect : public CRenderObject {
   uint32_t m_spiralMaster = 0;
   // The same among the oriented quads' effects.
   uint32_t m_orientedQuadMaster = 0;
+  // The same among the drift sprites' effects.
+  uint32_t m_driftMaster = 0;
   // Message 44 gave m_pos its value (a placement or a colour): the afterimage scripts read it as
   // their colour only then.
   bool m_posGiven = false;

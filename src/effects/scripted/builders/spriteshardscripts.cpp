@@ -2,12 +2,15 @@
 // particles thrown about the effect, ghosts and bats, stone and ice shards, sakura and maple
 // leaves, the stop marks, the afterimages of the master and one sound.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "actors/effectsceneview.h"
+#include "actors/renderobject.h"
 #include "effects/classes/effectmath.h"
 #include "effects/particles/strlayers.h"
+#include "effects/primitives/driftsprites.h"
 #include "effects/primitives/effectprim.h"
 #include "effects/primitives/primdegrees.h"
 #include "effects/scripted/builders/launchsteps.h"
@@ -109,12 +112,11 @@ bool SpriteTable(CKesEffect& effect, const BuilderArgs& args) {
   return true;
 }
 
-// The sprite particles drifting round an axis: three, at the side angles -90, 0 and 90.
-constexpr int32_t kDrifterType = 8;
+// The sprite particles drifting round an axis: three, at the side angles -90, 0 and 90. They are
+// records of the drift sprite store: no primitive a message could reach.
 constexpr int32_t kDrifterLife = 60;
 constexpr float kDrifterLift = -10;
 constexpr float kDrifterSpin = 2;
-constexpr int32_t kDrifterSegments = 7;
 constexpr float kSideAngles[] = {-90, 0, 90};
 constexpr const char* kParticle1 = "\xc0\xcc\xc6\xd1\xc6\xae\\particle1";  // "이팩트\particle1"
 
@@ -124,34 +126,33 @@ struct DrifterAim {
   float faceX, faceZ;      // the point the particle faces
 };
 
-CEffectPrim* LaunchDrifter(CKesEffect& effect, const DrifterAim& aim, float side) {
-  CEffectPrim* prim = kessteps::Launch(effect, kDrifterType);
-  if (!prim) return nullptr;
-  prim->m_duration = kDrifterLife;
-  prim->m_relPos = aim.anchor;
-  prim->m_radius = prim->DistanceTo(aim.radiusX, aim.radiusZ);
-  prim->FaceToward(aim.faceX, aim.faceZ);
-  prim->m_angle = -prim->m_direction;
+DriftSprite* LaunchDrifter(CKesEffect& effect, const DrifterAim& aim, float side) {
+  effect.m_prim = nullptr;
+  DriftSprite* drift = DriftSprites.Launch(effect);
+  if (!drift) return nullptr;
+  const CVec3 at = drift->pos;
+  drift->duration = kDrifterLife;
+  drift->relPos = aim.anchor;
+  const float radius = std::hypot(aim.radiusX - at.x, aim.radiusZ - at.z);
+  // It faces the point, or keeps the facing of none when it stands on it.
+  const float facing = aim.faceX == at.x && aim.faceZ == at.z
+                           ? 0.0f
+                           : CRenderObject::GetDirectionAngle(at.x, at.z, aim.faceX, aim.faceZ);
+  drift->angle = -facing;
   const auto life = static_cast<float>(kDrifterLife);
-  prim->m_speed = 2.0f * prim->m_radius / life;
-  prim->m_vSpeed = kDrifterSpin;
-  prim->m_vAccel = -2.0f * kDrifterSpin / life;
-  prim->m_angle2Speed = -kDrifterSpin;
-  prim->m_angle2Accel = 2.0f * kDrifterSpin / life;
-  prim->m_angle3 = side;
-  prim->m_matrix.MakeYRotation(DegreeRadians(prim->m_angle));
-  prim->m_velocity = prim->m_matrix.Transform({0, 0, 1});
-  prim->m_rotAxis[0] = prim->m_velocity.x;
-  prim->m_rotAxis[1] = prim->m_velocity.y;
-  prim->m_rotAxis[2] = prim->m_velocity.z;
-  return prim;
+  drift->speed = 2.0f * radius / life;
+  drift->vSpeed = kDrifterSpin;
+  drift->vAccel = -2.0f * kDrifterSpin / life;
+  drift->swingSpeed = -kDrifterSpin;
+  drift->swingAccel = 2.0f * kDrifterSpin / life;
+  drift->side = side;
+  return drift;
 }
 
-void FinishDrifter(CEffectPrim& prim, float sizeBase) {
-  prim.m_scale = sizeBase + 0.1f * static_cast<float>(R(6));
-  SpriteOf(prim, kParticle1);
-  prim.m_segCount = kDrifterSegments;
-  kessteps::Segments(prim);
+void FinishDrifter(DriftSprite& drift, float sizeBase) {
+  drift.scale = sizeBase + 0.1f * static_cast<float>(R(6));
+  drift.sprites.Set(Spr(kParticle1).c_str(), Act(kParticle1).c_str());
+  CDriftSpriteStore::Start(drift);
 }
 
 // Toward the target: the particles swing out from the effect and meet at the target.
@@ -161,12 +162,12 @@ bool TargetDrifters(CKesEffect& effect, const BuilderArgs&) {
   const DrifterAim aim{
       {to.x - at.x, kDrifterLift, to.z - at.z}, (at.x + to.x) / 2, (at.z + to.z) / 2, 2 * at.x - to.x, 2 * at.z - to.z};
   for (const float side : kSideAngles) {
-    CEffectPrim* prim = LaunchDrifter(effect, aim, side);
-    if (!prim) continue;
-    prim->m_red = 160 + R(81);
-    prim->m_green = 160 + R(81);
-    prim->m_blue = 255;
-    FinishDrifter(*prim, 1.5f);
+    DriftSprite* drift = LaunchDrifter(effect, aim, side);
+    if (!drift) continue;
+    drift->red = 160 + R(81);
+    drift->green = 160 + R(81);
+    drift->blue = 255;
+    FinishDrifter(*drift, 1.5f);
   }
   return true;
 }
@@ -179,19 +180,19 @@ bool PlaceDrifters(CKesEffect& effect, const BuilderArgs& args) {
   for (const float side : kSideAngles) {
     const float faceX = effect.m_pos.x + static_cast<float>(R(7) - 3);
     const float faceZ = effect.m_pos.z + static_cast<float>(R(7) - 3);
-    CEffectPrim* prim =
+    DriftSprite* drift =
         LaunchDrifter(effect, {{0, kDrifterLift, 0}, effect.m_pos.x, effect.m_pos.z, faceX, faceZ}, side);
-    if (!prim) continue;
+    if (!drift) continue;
     if (v == 1) {
-      prim->m_red = prim->m_green = prim->m_blue = 200 + R(55);
+      drift->red = drift->green = drift->blue = 200 + R(55);
     } else if (v == 2) {
-      prim->m_red = prim->m_green = prim->m_blue = 20 + R(100);
+      drift->red = drift->green = drift->blue = 20 + R(100);
     } else {
-      prim->m_red = 160 + R(81);
-      prim->m_green = 255;
-      prim->m_blue = 160 + R(81);
+      drift->red = 160 + R(81);
+      drift->green = 255;
+      drift->blue = 160 + R(81);
     }
-    FinishDrifter(*prim, 1.0f);
+    FinishDrifter(*drift, 1.0f);
   }
   return true;
 }

@@ -13,6 +13,7 @@
 #include "actors/blurpc.h"
 #include "actors/pc.h"
 #include "core/shell/gamerequestids.h"
+#include "effects/primitives/driftsprites.h"
 #include "effects/scripted/builders/builder_fixture.h"
 #include "effects/scripted/builders/restart.h"
 #include "effects/scripted/builders/spritescripts.h"
@@ -116,16 +117,20 @@ TEST_F(SpriteShardBuilderTest, TheBreezeRowsDifferInIntervalAndAction) {
 TEST_F(SpriteShardBuilderTest, FifteenDriftersOverFramesZeroToFour) {
   CKesEffect& effect = Launch(383);
   for (int32_t frame = 0; frame < 8; ++frame) Run(effect, "ScriptForId383", Args({IntArg(0)}), frame);
-  const auto drifters = Prims(effect, 8);
+  EXPECT_TRUE(Prims(effect, 8).empty()) << "the drifters are records of the drift sprite store";
+  const auto drifters = DriftSprites.RecordsOf(effect);
   ASSERT_EQ(drifters.size(), 15u);
-  for (const CEffectPrim* drifter : drifters) {
-    EXPECT_EQ(drifter->m_duration, 60);
-    EXPECT_EQ(drifter->m_speed, 0.0f) << "the radius to the effect's own place is 0";
-    EXPECT_EQ(drifter->m_green, 255);
-    EXPECT_EQ(drifter->m_segCount, 7);
+  for (const DriftSprite* drifter : drifters) {
+    EXPECT_EQ(drifter->duration, 60);
+    EXPECT_EQ(drifter->speed, 0.0f) << "the radius to the effect's own place is 0";
+    EXPECT_EQ(drifter->green, 255);
+    EXPECT_EQ(drifter->relPos.y, -10.0f);
+    EXPECT_EQ(drifter->vAccel, -4.0f / 60.0f);
+    EXPECT_EQ(drifter->trail[6].pos.x, effect.m_pos.x) << "the whole trail stands at the launch";
   }
-  EXPECT_EQ(drifters[0]->m_angle3, -90.0f);
-  EXPECT_EQ(drifters[2]->m_angle3, 90.0f);
+  EXPECT_EQ(drifters[0]->side, -90.0f);
+  EXPECT_EQ(drifters[2]->side, 90.0f);
+  EXPECT_EQ(effect.m_prim, nullptr);
 }
 
 TEST_F(SpriteShardBuilderTest, TheDriftersTowardTheTargetMeetHalfway) {
@@ -133,12 +138,13 @@ TEST_F(SpriteShardBuilderTest, TheDriftersTowardTheTargetMeetHalfway) {
   effect.m_pos = {0, 0, 0};
   effect.m_offset = {40, 0, 0};
   Run(effect, "ScriptForId378", Args({}), 0);
-  const auto drifters = Prims(effect, 8);
+  const auto drifters = DriftSprites.RecordsOf(effect);
   ASSERT_EQ(drifters.size(), 3u);
-  EXPECT_FLOAT_EQ(drifters[0]->m_radius, 20.0f);
-  EXPECT_FLOAT_EQ(drifters[0]->m_speed, 40.0f / 60.0f);
-  EXPECT_EQ(drifters[0]->m_relPos.x, 40.0f);
-  EXPECT_EQ(drifters[0]->m_blue, 255);
+  EXPECT_FLOAT_EQ(drifters[0]->speed, 40.0f / 60.0f) << "twice the radius of 20 over the life";
+  EXPECT_EQ(drifters[0]->relPos.x, 40.0f);
+  EXPECT_EQ(drifters[0]->blue, 255);
+  // It faces the point opposite the target (-40, 0): its heading's yaw is the facing's negative.
+  EXPECT_EQ(drifters[0]->angle, -CRenderObject::GetDirectionAngle(0, 0, -40, 0));
 }
 
 TEST_F(SpriteShardBuilderTest, TheQuakeShakesOnceAndThrowsAHundredShards) {
