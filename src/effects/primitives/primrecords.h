@@ -45,21 +45,24 @@ inline void FileBandQuad(CFrameRenderer* renderer, PrimTriangle* records, const 
                          const PrimVertex& leadLow, const PrimVertex& trailHigh, const PrimVertex& leadHigh, float u,
                          float u1, CTexture* texture, uint32_t renderFlags) {
   static constexpr int kTriangles[2][3] = {{0, 1, 2}, {3, 2, 1}};
-  PrimVertex corners[4] = {trailLow, leadLow, trailHigh, leadHigh};
-  corners[0].u = u;
-  corners[0].v = 1;
-  corners[1].u = u1;
-  corners[1].v = 1;
-  corners[2].u = u;
-  corners[2].v = 0;
-  corners[3].u = u1;
-  corners[3].v = 0;
+  static constexpr float kV[4] = {1, 1, 0, 0};
+  // Each corner is copied straight into its records and given its texture place there: corners
+  // first set in a local array would be read back whole right after their narrow writes, which
+  // stalls the copy.
+  const PrimVertex* corners[4] = {&trailLow, &leadLow, &trailHigh, &leadHigh};
+  const float cornerU[4] = {u, u1, u, u1};
   for (int r = 0; r < 2; ++r) {
     PrimTriangle& record = records[r];
     record.texture = texture;
     record.srcBlend = kPrimBlendSrcAlpha;
     record.destBlend = kPrimBlendOne;
-    for (int i = 0; i < 3; ++i) record.vertices[i] = corners[kTriangles[r][i]];
+    for (int i = 0; i < 3; ++i) {
+      const int k = kTriangles[r][i];
+      PrimVertex& vertex = record.vertices[i];
+      vertex = *corners[k];
+      vertex.u = cornerU[k];
+      vertex.v = kV[k];
+    }
     if (renderer) renderer->AddVertexBatch(&record, renderFlags);
   }
 }
