@@ -55,6 +55,7 @@ void VisitSegmentClips(const SpriteFrameDraw& draw, float angle3, const CVec3& p
   const float g = renderer.ScaleByScreen(rhw);
   // A segment of no number (a script's NaN or overflow) has no place on the screen.
   if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(g * k) || !std::isfinite(depth)) return;
+  const int64_t turn = ClampToInt32(angle3);
   for (int i = 0; i < frame.GetLayerCount(); ++i) {
     const CSpriteLayer& clip = frame.GetSprClip(i);
     if (clip.m_sprIndex == -1) continue;
@@ -75,7 +76,7 @@ void VisitSegmentClips(const SpriteFrameDraw& draw, float angle3, const CVec3& p
     SetSpriteClipRhw(place, kSpriteRhwLift);
     quad.color = clip.GetArgb();
     quad.angle =
-        static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + ClampToInt32(angle3), INT32_MIN, INT32_MAX));
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + turn, INT32_MIN, INT32_MAX));
     visit(place);
   }
 }
