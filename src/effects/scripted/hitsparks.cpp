@@ -176,14 +176,28 @@ HitSplinter* LaunchSplinter(CKesEffect& effect, bool falls, int32_t facing) {
   return splinter;
 }
 
-void EndSplinter(HitSplinter& splinter, bool chip) {
+// The sprite every splinter of a burst draws, looked up by the first and shared by the others: a
+// burst asks the resource cache once instead of once a splinter.
+struct BurstSprite {
+  CSprRes* spr = nullptr;
+  CActRes* act = nullptr;
+  bool looked = false;
+};
+
+void EndSplinter(HitSplinter& splinter, bool chip, BurstSprite& sprite) {
   if (chip) splinter.red = splinter.green = splinter.blue = kChipShade;
   splinter.fadeOutFrame = 0;
-  splinter.sprites.Set(kParticle1Spr, kParticle1Act);
+  if (sprite.looked) {
+    splinter.sprites.Use(sprite.spr, sprite.act);
+  } else {
+    splinter.sprites.Set(kParticle1Spr, kParticle1Act);
+    sprite = {splinter.sprites.spr, splinter.sprites.act, true};
+  }
   CHitSplinterStore::StartTrail(splinter);
 }
 
 void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t facing) {
+  BurstSprite sprite;
   for (int32_t i = 0; i < values.count; ++i) {
     HitSplinter* splinter = LaunchSplinter(effect, false, facing);
     if (!splinter) continue;
@@ -192,7 +206,7 @@ void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t f
     splinter->speedAccel = kHalfBrake * splinter->speed / static_cast<float>(splinter->duration);
     splinter->scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
     if (values.shrinks) splinter->scaleSpeed = -splinter->scale / static_cast<float>(splinter->duration);
-    EndSplinter(*splinter, values.chips);
+    EndSplinter(*splinter, values.chips, sprite);
   }
   for (int32_t i = 0; i < values.sideCount; ++i) {
     HitSplinter* splinter = LaunchSplinter(effect, true, facing);
@@ -204,7 +218,7 @@ void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t f
     splinter->vSpeed = -Hundredths(kSideFallRange, kSideFallBase);
     splinter->vAccel = kSideFallBrake * splinter->vSpeed / life;
     splinter->scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
-    EndSplinter(*splinter, values.chips);
+    EndSplinter(*splinter, values.chips, sprite);
   }
 }
 
