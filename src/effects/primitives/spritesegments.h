@@ -122,6 +122,30 @@ struct PrimSpriteUse {
   }
 };
 
+// The sprite and action the records of one launch share: the first record looks them up by name
+// (Set) and the others take a use of what it found (Use), so that a launch of several records asks
+// the resource cache once instead of once a record.
+class PrimSpriteLookup {
+ public:
+  PrimSpriteLookup(const char* sprName, const char* actName) : m_sprName(sprName), m_actName(actName) {}
+  void Give(PrimSpriteUse& use) {
+    if (m_looked) {
+      use.Use(m_found.spr, m_found.act);
+      return;
+    }
+    use.Set(m_sprName, m_actName);
+    m_found.act = use.act;
+    m_found.spr = use.spr;
+    m_looked = true;
+  }
+
+ private:
+  const char* m_sprName;
+  const char* m_actName;
+  PrimSpriteUse m_found;  // held by the first record, not by the lookup
+  bool m_looked = false;
+};
+
 // The drawings of one pass over a store's sprite records, one for each sprite and motion: the
 // records of one sprite share a motion's layer records, found once a pass instead of once a record.
 class SpriteMotionDraws {

@@ -176,28 +176,16 @@ HitSplinter* LaunchSplinter(CKesEffect& effect, bool falls, int32_t facing) {
   return splinter;
 }
 
-// The sprite every splinter of a burst draws, looked up by the first and shared by the others: a
-// burst asks the resource cache once instead of once a splinter.
-struct BurstSprite {
-  CSprRes* spr = nullptr;
-  CActRes* act = nullptr;
-  bool looked = false;
-};
-
-void EndSplinter(HitSplinter& splinter, bool chip, BurstSprite& sprite) {
+void EndSplinter(HitSplinter& splinter, bool chip, PrimSpriteLookup& sprite) {
   if (chip) splinter.red = splinter.green = splinter.blue = kChipShade;
   splinter.fadeOutFrame = 0;
-  if (sprite.looked) {
-    splinter.sprites.Use(sprite.spr, sprite.act);
-  } else {
-    splinter.sprites.Set(kParticle1Spr, kParticle1Act);
-    sprite = {splinter.sprites.spr, splinter.sprites.act, true};
-  }
+  sprite.Give(splinter.sprites);
   CHitSplinterStore::StartTrail(splinter);
 }
 
 void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t facing) {
-  BurstSprite sprite;
+  // A burst's splinters all draw the one sprite.
+  PrimSpriteLookup sprite(kParticle1Spr, kParticle1Act);
   for (int32_t i = 0; i < values.count; ++i) {
     HitSplinter* splinter = LaunchSplinter(effect, false, facing);
     if (!splinter) continue;
