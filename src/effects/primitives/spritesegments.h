@@ -75,8 +75,7 @@ void VisitSegmentClips(const SpriteFrameDraw& draw, float angle3, const CVec3& p
     if (clip.m_flags & kSpriteClipMirrored) std::swap(quad.left, quad.right);
     SetSpriteClipRhw(place, kSpriteRhwLift);
     quad.color = clip.GetArgb();
-    quad.angle =
-        static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + turn, INT32_MIN, INT32_MAX));
+    quad.angle = static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + turn, INT32_MIN, INT32_MAX));
     visit(place);
   }
 }
