@@ -51,13 +51,6 @@ uint32_t ColorByte(float value) { return static_cast<uint32_t>(ClampToInt32(valu
 
 }  // namespace
 
-int32_t ClampToInt32(double value) {
-  if (!(value == value)) return 0;
-  if (value >= 2147483647.0) return INT32_MAX;
-  if (value <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}
-
 int32_t StrPlayedLayers(const CEZeffectRes& animation) {
   return std::clamp(animation.GetLayerCount(), 0, kStrLayerSlots);
 }

@@ -85,5 +85,11 @@ void RenderStrLayers(const StrLayerState& state, CEZeffectRes& animation, const 
   }
 }
 
-// A float of the data as an int32: truncated, held to the int32 range, 0 for no number.
-int32_t ClampToInt32(double value);
+// A float of the data as an int32: truncated, held to the int32 range, 0 for no number. Inline: the
+// record stores ask it for every record they step and draw.
+inline int32_t ClampToInt32(double value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0) return INT32_MAX;
+  if (value <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}

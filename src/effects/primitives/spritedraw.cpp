@@ -17,8 +17,6 @@
 namespace {
 
 constexpr uint32_t kSpriteOwnColours = 0x200;
-// The renderer's depth of a sprite's rows.
-constexpr float kSpriteDepthFactor = 0.16f;
 
 }  // namespace
 
@@ -53,11 +51,6 @@ void ForEachSpriteClip(CEffectPrim& prim, const CVec3& pos, float scale, const C
   if (!FindPrimSpriteFrame(prim, found)) return;
   const SpriteFrameDraw draw(found, prim.m_curAction, prim.m_curMotion);
   VisitSegmentClips(draw, prim.m_angle3, pos, scale, view, visit);
-}
-
-void SetSpriteClipRhw(SpriteClipPlace& place, float lift) {
-  place.quad.topRhw = 1.0f / ((place.quad.top - place.screenY) * kSpriteDepthFactor + place.depth) + lift;
-  place.quad.bottomRhw = 1.0f / ((place.quad.bottom - place.screenY) * kSpriteDepthFactor + place.depth) + lift;
 }
 
 void GrowSpriteQuad(LayerQuad& quad, float by) {

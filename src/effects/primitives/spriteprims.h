@@ -48,8 +48,14 @@ using SpriteClipVisit = std::function<void(SpriteClipPlace&)>;
 // scale, as the sprite drawing places a segment's.
 void ForEachSpriteClip(CEffectPrim& prim, const CVec3& pos, float scale, const CMatrix& view,
                        const SpriteClipVisit& visit);
-// The rectangle's depths again with another lift (0: none).
-void SetSpriteClipRhw(SpriteClipPlace& place, float lift);
+// The renderer's depth of a sprite's rows.
+inline constexpr float kSpriteRowDepthFactor = 0.16f;
+// The rectangle's depths again with another lift (0: none). Inline: every sprite record of the
+// stores asks it for each clip.
+inline void SetSpriteClipRhw(SpriteClipPlace& place, float lift) {
+  place.quad.topRhw = 1.0f / ((place.quad.top - place.screenY) * kSpriteRowDepthFactor + place.depth) + lift;
+  place.quad.bottomRhw = 1.0f / ((place.quad.bottom - place.screenY) * kSpriteRowDepthFactor + place.depth) + lift;
+}
 // The rectangle grown by `by` pixels on every side.
 void GrowSpriteQuad(LayerQuad& quad, float by);
 // m_angle3 = the facing less the camera's yaw.

@@ -55,6 +55,7 @@ void VisitSegmentClips(const SpriteFrameDraw& draw, float angle3, const CVec3& p
   const float g = renderer.ScaleByScreen(rhw);
   // A segment of no number (a script's NaN or overflow) has no place on the screen.
   if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(g * k) || !std::isfinite(depth)) return;
+  const int64_t turn = ClampToInt32(angle3);
   for (int i = 0; i < frame.GetLayerCount(); ++i) {
     const CSpriteLayer& clip = frame.GetSprClip(i);
     if (clip.m_sprIndex == -1) continue;
@@ -74,8 +75,7 @@ void VisitSegmentClips(const SpriteFrameDraw& draw, float angle3, const CVec3& p
     if (clip.m_flags & kSpriteClipMirrored) std::swap(quad.left, quad.right);
     SetSpriteClipRhw(place, kSpriteRhwLift);
     quad.color = clip.GetArgb();
-    quad.angle =
-        static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + ClampToInt32(angle3), INT32_MIN, INT32_MAX));
+    quad.angle = static_cast<int32_t>(std::clamp<int64_t>(int64_t{clip.m_angle} + turn, INT32_MIN, INT32_MAX));
     visit(place);
   }
 }
@@ -119,6 +119,30 @@ struct PrimSpriteUse {
     if (res) res->AddRef();
     return res;
   }
+};
+
+// The sprite and action the records of one launch share: the first record looks them up by name
+// (Set) and the others take a use of what it found (Use), so that a launch of several records asks
+// the resource cache once instead of once a record.
+class PrimSpriteLookup {
+ public:
+  PrimSpriteLookup(const char* sprName, const char* actName) : m_sprName(sprName), m_actName(actName) {}
+  void Give(PrimSpriteUse& use) {
+    if (m_looked) {
+      use.Use(m_found.spr, m_found.act);
+      return;
+    }
+    use.Set(m_sprName, m_actName);
+    m_found.act = use.act;
+    m_found.spr = use.spr;
+    m_looked = true;
+  }
+
+ private:
+  const char* m_sprName;
+  const char* m_actName;
+  PrimSpriteUse m_found;  // held by the first record, not by the lookup
+  bool m_looked = false;
 };
 
 // The drawings of one pass over a store's sprite records, one for each sprite and motion: the

@@ -176,14 +176,16 @@ HitSplinter* LaunchSplinter(CKesEffect& effect, bool falls, int32_t facing) {
   return splinter;
 }
 
-void EndSplinter(HitSplinter& splinter, bool chip) {
+void EndSplinter(HitSplinter& splinter, bool chip, PrimSpriteLookup& sprite) {
   if (chip) splinter.red = splinter.green = splinter.blue = kChipShade;
   splinter.fadeOutFrame = 0;
-  splinter.sprites.Set(kParticle1Spr, kParticle1Act);
+  sprite.Give(splinter.sprites);
   CHitSplinterStore::StartTrail(splinter);
 }
 
 void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t facing) {
+  // A burst's splinters all draw the one sprite.
+  PrimSpriteLookup sprite(kParticle1Spr, kParticle1Act);
   for (int32_t i = 0; i < values.count; ++i) {
     HitSplinter* splinter = LaunchSplinter(effect, false, facing);
     if (!splinter) continue;
@@ -192,7 +194,7 @@ void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t f
     splinter->speedAccel = kHalfBrake * splinter->speed / static_cast<float>(splinter->duration);
     splinter->scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
     if (values.shrinks) splinter->scaleSpeed = -splinter->scale / static_cast<float>(splinter->duration);
-    EndSplinter(*splinter, values.chips);
+    EndSplinter(*splinter, values.chips, sprite);
   }
   for (int32_t i = 0; i < values.sideCount; ++i) {
     HitSplinter* splinter = LaunchSplinter(effect, true, facing);
@@ -204,7 +206,7 @@ void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t f
     splinter->vSpeed = -Hundredths(kSideFallRange, kSideFallBase);
     splinter->vAccel = kSideFallBrake * splinter->vSpeed / life;
     splinter->scale = Hundredths(kSplinterScaleRange, kSplinterScaleBase);
-    EndSplinter(*splinter, values.chips);
+    EndSplinter(*splinter, values.chips, sprite);
   }
 }
 

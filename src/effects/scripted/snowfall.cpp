@@ -80,7 +80,7 @@ constexpr float kFlakeScaleDivisor = 50.0f;
 constexpr float kFlakeFadeIn = 10.0f;
 constexpr int32_t kFlakeFadeShare = 5;
 
-void LaunchFlake(CKesEffect& effect) {
+void LaunchFlake(CKesEffect& effect, PrimSpriteLookup& sprite) {
   SnowFlake* flake = SnowFlakes.Launch(effect);
   if (!flake) return;
   flake->duration = kFlakeLife;
@@ -99,7 +99,7 @@ void LaunchFlake(CKesEffect& effect) {
   flake->alpha = 0;
   flake->alphaSpeed = kFlakeMaxAlpha / kFlakeFadeIn;
   flake->fadeOutFrame = flake->duration - flake->duration / kFlakeFadeShare;
-  flake->sprites.Set(kFlakeSpr, kFlakeAct);
+  sprite.Give(flake->sprites);
   // Until its first step it draws as launched, in the colour of its launch alpha.
   flake->argb = SnowFlakeArgb(flake->alpha);
 }
@@ -109,7 +109,9 @@ bool ScriptForId162(CKesEffect& effect, const BuilderArgs&) {
   if (!EffectActor::LocalPlayer()) return true;
   kessteps::FollowPlayer(effect);
   if (int64_t{effect.GetDuration()} - effect.m_frame <= kSnowTail) return true;
-  for (int32_t i = 0; i < kFlakesPerUpdate; ++i) LaunchFlake(effect);
+  // An update's flakes all draw the one sprite.
+  PrimSpriteLookup sprite(kFlakeSpr, kFlakeAct);
+  for (int32_t i = 0; i < kFlakesPerUpdate; ++i) LaunchFlake(effect, sprite);
   return true;
 }
 

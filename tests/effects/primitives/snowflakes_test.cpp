@@ -17,6 +17,10 @@
 #include "effects/primitives/primstore_fixture.h"
 #include "effects/primitives/snowflakes.h"
 #include "effects/scripted/keseffect.h"
+#include "resources/resourcecache.h"
+#include "support/image_writers.h"
+#include "support/sprite_writers.h"
+#include "support/temp_dir.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -223,6 +227,47 @@ TEST_F(SnowFlakeStoreTest, TheSnowfallLaunchesTwoFlakesAnUpdateWithThePrimitives
   world->DeleteObject(snow);
   world->Update();
   EXPECT_TRUE(SnowFlakes.Records().empty());
+  world->m_player = nullptr;
+}
+
+// The flakes of an update share the one lookup of their sprite: each holds a use of the cached
+// sprite and action, as a flake that looks their names up itself does, and lets go of it at its end.
+TEST_F(SnowFlakeStoreTest, TheSnowfallsFlakesEachHoldOneUseOfTheCachedSnowSprite) {
+  kestest::TempDir dir;
+  kestest::ScopedCwd cwd(dir.Path());
+  const std::string name = "\xC0\xCC\xC6\xD1\xC6\xAE\\ef_snow";
+  kestest::ActFileDesc actFile;
+  actFile.actions = {{kestest::ActMotionDesc{}, kestest::ActMotionDesc{}}};
+  kestest::SprFrameDesc frame;
+  frame.width = frame.height = 4;
+  frame.indices.assign(16, 1);
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(name + ".act", "sprite\\"),
+                         kestest::WriteAct(actFile));
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(name + ".spr", "sprite\\"),
+                         kestest::WriteSpr(0x101, {frame}, {}, {{0, 0, 0}, {240, 240, 255}}));
+  CRes* spr = InstanceCResourceCache()->GetRes((name + ".spr").c_str());
+  CRes* act = InstanceCResourceCache()->GetRes((name + ".act").c_str());
+  ASSERT_NE(spr, nullptr);
+  ASSERT_NE(act, nullptr);
+  auto playerObject = std::make_unique<CPlayer>();
+  world->m_player = playerObject.get();
+  CKesEffect* snow = playerObject->LaunchEffect(kSnowfallEffect, {}, 0);
+  ASSERT_NE(snow, nullptr);
+  for (int update = 1; update <= 2; ++update) {
+    world->Update();
+    ASSERT_EQ(SnowFlakes.Records().size(), 2u * update);
+    for (const SnowFlake& flake : SnowFlakes.Records()) {
+      EXPECT_EQ(flake.sprites.spr, spr);
+      EXPECT_EQ(flake.sprites.act, act);
+    }
+    EXPECT_EQ(spr->UseCount(), 2 * update) << "one use a flake";
+    EXPECT_EQ(act->UseCount(), 2 * update);
+  }
+  world->DeleteObject(snow);
+  world->Update();
+  EXPECT_TRUE(SnowFlakes.Records().empty());
+  EXPECT_EQ(spr->UseCount(), 0);
+  EXPECT_EQ(act->UseCount(), 0);
   world->m_player = nullptr;
 }
 

@@ -29,7 +29,10 @@
 #include "support/actor_fixture.h"
 #include "support/context_fixture.h"
 #include "support/effect_writers.h"
+#include "support/image_writers.h"
 #include "support/skill_effect_fakes.h"
+#include "support/sprite_writers.h"
+#include "support/temp_dir.h"
 #include "world/worldstate.h"
 
 namespace {
@@ -122,6 +125,44 @@ TEST_F(HitSparksTest, WithoutMinimalEffectsSplintersFlyToBothSides) {
     EXPECT_LT(side->vSpeed, 0.0f) << "the side splinters are thrown upward";
     EXPECT_FLOAT_EQ(side->vAccel, -2.0f * side->vSpeed / static_cast<float>(side->duration));
   }
+}
+
+// The splinters of a burst share the one lookup of their sprite: each holds a use of the cached
+// sprite and action, as a splinter that looks their names up itself does.
+TEST_F(HitSparksTest, EverySplinterOfABurstHoldsOneUseOfTheCachedParticleSprite) {
+  kestest::TempDir dir;
+  kestest::ScopedCwd cwd(dir.Path());
+  const std::string name = "\xC0\xCC\xC6\xD1\xC6\xAE\\particle1";
+  kestest::ActFileDesc actFile;
+  actFile.actions = {{kestest::ActMotionDesc{}, kestest::ActMotionDesc{}}};
+  kestest::SprFrameDesc frame;
+  frame.width = frame.height = 4;
+  frame.indices.assign(16, 1);
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(name + ".act", "sprite\\"),
+                         kestest::WriteAct(actFile));
+  kestest::WriteDataFile(dir.Path(), CResourceCache::MakeFullPath(name + ".spr", "sprite\\"),
+                         kestest::WriteSpr(0x101, {frame}, {}, {{0, 0, 0}, {200, 100, 50}}));
+  CRes* spr = InstanceCResourceCache()->GetRes((name + ".spr").c_str());
+  CRes* act = InstanceCResourceCache()->GetRes((name + ".act").c_str());
+  ASSERT_NE(spr, nullptr);
+  ASSERT_NE(act, nullptr);
+  for (int burst = 1; burst <= 2; ++burst) {
+    const Launched launched = BurstRecords(0);
+    ASSERT_EQ(launched.splinters.size() + launched.coins.size(), 4u);
+    for (const auto* kind : {&launched.splinters, &launched.coins}) {
+      for (const HitSplinter* s : *kind) {
+        EXPECT_EQ(s->sprites.spr, spr);
+        EXPECT_EQ(s->sprites.act, act);
+      }
+    }
+    EXPECT_EQ(spr->UseCount(), 4 * burst) << "one use a splinter";
+    EXPECT_EQ(act->UseCount(), 4 * burst);
+  }
+  // Their effects go: at the next step every splinter lets go of its uses.
+  effects.clear();
+  HitSplinters.Step();
+  EXPECT_EQ(spr->UseCount(), 0);
+  EXPECT_EQ(act->UseCount(), 0);
 }
 
 TEST_F(HitSparksTest, TheRingTurnsByTheMastersFacing) {
