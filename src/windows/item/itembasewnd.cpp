@@ -95,6 +95,32 @@ std::string UIItemBaseWnd::HoverText(const CItemRecord& record) {
   return FormatMessageText(GetMsgString(kMsgHoverCount), {name, record.m_count});
 }
 
+bool UIItemBaseWnd::PressOnTitleBar(int x, int y) {
+  if (y >= kTitleHeight) return false;
+  UIFrameWnd::OnLButtonDown(x, y);
+  return true;
+}
+
+namespace {
+
+template <class Find, class Key>
+CItemRecord DragCopyFound(int32_t kind, Find find, const Key& key) {
+  CItemRecord copy;
+  if (const ItemListState* lists = ContextItemLists()) (lists->*find)(copy, key);
+  if (copy.m_index != 0) StartItemDrag(kind, copy, copy.m_count);
+  return copy;
+}
+
+}  // namespace
+
+CItemRecord UIItemBaseWnd::DragListCopy(int32_t kind, FindByIndex find, int32_t index) {
+  return DragCopyFound(kind, find, index);
+}
+
+CItemRecord UIItemBaseWnd::DragListCopy(int32_t kind, FindByNumber find, const std::string& number) {
+  return DragCopyFound(kind, find, number);
+}
+
 void UIItemBaseWnd::ShowCellBalloon(int x, int y, const CItemRecord& record, const std::string& text) const {
   CMode* mode = CModeRunner::CurrentMode();
   if (record.m_index == 0 || !mode) return;

@@ -226,13 +226,10 @@ void UIMerchantItemWnd::OnLButtonDown(int x, int y) {
   if (ShellState.ReplayPlaybackActive) return;
   const CItemRecord shown = GetItemAt(x, y);
   UIWindows* mgr = InstanceUIWindows();
-  const ItemListState* lists = ContextItemLists();
-  if (shown.m_index == 0 || !lists || !mgr || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
+  if (shown.m_index == 0 || !mgr || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
   if (shown.m_listByte1 != 0) return;  // a move of it waits for the server
-  CItemRecord fresh;
-  lists->FindMerchantItem(fresh, shown.m_index);
+  const CItemRecord fresh = DragListCopy(kDragFromCart, &ItemListState::FindMerchantItem, shown.m_index);
   if (fresh.m_index == 0) return;
-  StartItemDrag(kDragFromCart, fresh, fresh.m_count);
   if (plat::Window().IsKeyDown(VK_SHIFT)) InsertItemLinkIntoFocus(fresh);
 }
 
