@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "data/itemrecord.h"
 #include "ui/uiframewnd.h"
@@ -20,6 +21,11 @@ class UIScrollBar;
 
 // The group by which favourites are sorted: the list's order of item types.
 int32_t ItemTypeSortGroup(int32_t type);
+
+// The records of one of the client's item lists (by its count and its n-th record) in its order;
+// none before the lists exist.
+std::vector<CItemRecord> ItemListRecords(int32_t (ItemListState::*count)() const,
+                                         void (ItemListState::*at)(CItemRecord&, int) const);
 
 class UIItemBaseWnd : public UIFrameWnd {
  public:

@@ -115,12 +115,8 @@ void UIItemStoreListBase::ApplySortChoice() {
 
 void UIItemStoreListBase::FillFromStorage(int category) {
   m_items.clear();
-  const ItemListState* lists = ContextItemLists();
-  if (!lists) return;
-  const int count = lists->GetStorageCount();
-  for (int i = 0; i < count; ++i) {
-    CItemRecord record;
-    lists->GetStorageItemAt(record, i);
+  if (!ContextItemLists()) return;
+  for (const CItemRecord& record : ItemListRecords(&ItemListState::GetStorageCount, &ItemListState::GetStorageItemAt)) {
     if (record.m_index == 0) continue;
     if (category >= 0 && !storelists::IsInCategory(record.m_type, storelists::IsCostumeRecord(record), category)) {
       continue;

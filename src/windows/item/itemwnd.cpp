@@ -285,15 +285,10 @@ void UIItemWnd::Refresh() {
     TraceTab();
     return;
   }
-  const ItemListState* lists = ContextItemLists();
   m_items.clear();
-  if (lists) {
-    const int count = lists->GetInventoryCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      lists->GetInventoryItemAt(record, i);
-      if (IsListedOnTab(record, m_curTab, m_curRadio1, m_curRadio2, m_curRadio3)) m_items.push_back(record);
-    }
+  for (const CItemRecord& record :
+       ItemListRecords(&ItemListState::GetInventoryCount, &ItemListState::GetInventoryItemAt)) {
+    if (IsListedOnTab(record, m_curTab, m_curRadio1, m_curRadio2, m_curRadio3)) m_items.push_back(record);
   }
   Invalidate();
   UpdateScrollBar();

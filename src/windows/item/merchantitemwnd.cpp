@@ -138,13 +138,8 @@ void UIMerchantItemWnd::OnCreate(int width, int height) {
 void UIMerchantGridBase::RefillFrom(int32_t (ItemListState::*count)() const,
                                     void (ItemListState::*at)(CItemRecord&, int) const) {
   m_items.clear();
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int n = (lists->*count)();
-    for (int i = 0; i < n; ++i) {
-      CItemRecord record;
-      (lists->*at)(record, i);
-      if (record.m_index != 0) m_items.push_back(record);
-    }
+  for (const CItemRecord& record : ItemListRecords(count, at)) {
+    if (record.m_index != 0) m_items.push_back(record);
   }
   Invalidate();
   UpdateScrollBar();

@@ -115,6 +115,27 @@ TEST_F(ItemGrid, APressDragsTheListsOwnCopyWithItsWholeCount) {
   ResetUIHooks();
 }
 
+TEST_F(ItemGrid, AListsRecordsComeInItsOrderWithTheirCounts) {
+  ItemListState* lists = ContextItemLists();
+  ASSERT_NE(lists, nullptr);
+  EXPECT_TRUE(ItemListRecords(&ItemListState::GetStorageCount, &ItemListState::GetStorageItemAt).empty());
+  for (int32_t index : {12, 5, 30}) {
+    CItemRecord r = Record(index);
+    r.m_count = index * 2;
+    lists->AddStorageItem(r, false);
+  }
+  const std::vector<CItemRecord> records =
+      ItemListRecords(&ItemListState::GetStorageCount, &ItemListState::GetStorageItemAt);
+  ASSERT_EQ(records.size(), 3u);
+  for (size_t n = 0; n < records.size(); ++n) {
+    CItemRecord expected;
+    lists->GetStorageItemAt(expected, static_cast<int>(n));
+    EXPECT_EQ(records[n].m_index, expected.m_index) << n;
+    EXPECT_EQ(records[n].m_count, expected.m_index * 2) << n;
+  }
+  EXPECT_TRUE(ItemListRecords(&ItemListState::GetInventoryCount, &ItemListState::GetInventoryItemAt).empty());
+}
+
 TEST_F(ItemGrid, OnlyAPressAboveTheFirstRowIsTheTitleBars) {
   GridProbe* w = Make(4, 2);
   EXPECT_TRUE(w->PressOnTitleBar(5, 0));
