@@ -241,12 +241,9 @@ void UIMerchantItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt
 
 int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowIdMerchantItem)) return 0;
   switch (message) {
-    case kWndMsgCommand:
-      if (a1 == kCmdClose) {
-        wndparts::CloseWindowOf(kWindowIdMerchantItem);
-      }
-      return 0;
+    case kWndMsgCommand: return 0;
     case kWndMsgResize:
       if (a1 == UIResizer::kEdgeBottomRight) ResizeTo(static_cast<int>(a2), static_cast<int>(a3));
       return 0;
