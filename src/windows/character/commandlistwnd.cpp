@@ -193,13 +193,8 @@ int64_t UICommandListWnd::ScrollBy(int32_t rows) {
 
 int64_t UICommandListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                         intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kBtnClose, kWindowId)) return 0;
   switch (message) {
-    case kWndMsgCommand:
-      if (a1 == kBtnClose) {
-        wndparts::CloseWindowOf(kWindowId);
-        return 0;
-      }
-      break;
     case kWndMsgScrollVertical: return ScrollBy(static_cast<int32_t>(a1));
     case kWndMsgScrollUp: return ScrollBy(-(m_visibleRows - 1));
     case kWndMsgScrollDown: return ScrollBy(m_visibleRows - 1);

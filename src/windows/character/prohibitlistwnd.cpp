@@ -139,14 +139,11 @@ std::string UIProhibitListWnd::TimeLine(const ChatBanRecord& record) {
 }
 
 int64_t UIProhibitListWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intptr_t, intptr_t, intptr_t) {
+  if (wndparts::ClosedByButton(message, a1, kBtnClose, kWindowId)) return 0;
   switch (message) {
     case kWndMsgSetUp: m_accountId = static_cast<int32_t>(a1); return 0;
     case kWndMsgCommand:
-      if (a1 == kBtnClose) {
-        wndparts::CloseWindowOf(kWindowId);
-      } else if (a1 == kBtnCommands) {
-        OpenCommandList();
-      }
+      if (a1 == kBtnCommands) OpenCommandList();
       return 0;
     case kWndMsgEntryPicked: RunCommand(a1); return 0;
     default: return 0;

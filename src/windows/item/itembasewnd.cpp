@@ -95,6 +95,43 @@ std::string UIItemBaseWnd::HoverText(const CItemRecord& record) {
   return FormatMessageText(GetMsgString(kMsgHoverCount), {name, record.m_count});
 }
 
+std::vector<CItemRecord> ItemListRecords(int32_t (ItemListState::*count)() const,
+                                         void (ItemListState::*at)(CItemRecord&, int) const) {
+  std::vector<CItemRecord> records;
+  const ItemListState* lists = ContextItemLists();
+  if (!lists) return records;
+  const int n = (lists->*count)();
+  records.resize(static_cast<size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) (lists->*at)(records[static_cast<size_t>(i)], i);
+  return records;
+}
+
+bool UIItemBaseWnd::PressOnTitleBar(int x, int y) {
+  if (y >= kTitleHeight) return false;
+  UIFrameWnd::OnLButtonDown(x, y);
+  return true;
+}
+
+namespace {
+
+template <class Find, class Key>
+CItemRecord DragCopyFound(int32_t kind, Find find, const Key& key) {
+  CItemRecord copy;
+  if (const ItemListState* lists = ContextItemLists()) (lists->*find)(copy, key);
+  if (copy.m_index != 0) StartItemDrag(kind, copy, copy.m_count);
+  return copy;
+}
+
+}  // namespace
+
+CItemRecord UIItemBaseWnd::DragListCopy(int32_t kind, FindByIndex find, int32_t index) {
+  return DragCopyFound(kind, find, index);
+}
+
+CItemRecord UIItemBaseWnd::DragListCopy(int32_t kind, FindByNumber find, const std::string& number) {
+  return DragCopyFound(kind, find, number);
+}
+
 void UIItemBaseWnd::ShowCellBalloon(int x, int y, const CItemRecord& record, const std::string& text) const {
   CMode* mode = CModeRunner::CurrentMode();
   if (record.m_index == 0 || !mode) return;
@@ -309,13 +346,9 @@ void UIItemBaseWnd::OnDraw() {
 
 void UIItemBaseWnd::LoadFavoriteItems() {
   m_items.clear();
-  if (const ItemListState* context = ContextItemLists()) {
-    const int count = context->GetInventoryCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      context->GetInventoryItemAt(record, i);
-      if (record.m_flagA == 1) m_items.push_back(record);
-    }
+  for (const CItemRecord& record :
+       ItemListRecords(&ItemListState::GetInventoryCount, &ItemListState::GetInventoryItemAt)) {
+    if (record.m_flagA == 1) m_items.push_back(record);
   }
   // Names are compared once each, as unsigned bytes (std::string's order), shorter prefix first.
   m_items.sort([](const CItemRecord& a, const CItemRecord& b) {

@@ -9,16 +9,23 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "data/itemrecord.h"
 #include "ui/uiframewnd.h"
 
+class ItemListState;
 class UIBitmapButton;
 class UIResizer;
 class UIScrollBar;
 
 // The group by which favourites are sorted: the list's order of item types.
 int32_t ItemTypeSortGroup(int32_t type);
+
+// The records of one of the client's item lists (by its count and its n-th record) in its order;
+// none before the lists exist.
+std::vector<CItemRecord> ItemListRecords(int32_t (ItemListState::*count)() const,
+                                         void (ItemListState::*at)(CItemRecord&, int) const);
 
 class UIItemBaseWnd : public UIFrameWnd {
  public:
@@ -108,6 +115,14 @@ class UIItemBaseWnd : public UIFrameWnd {
   // The balloon over the grid cell under the point, in the record's name colour; nothing for an
   // empty record or outside a mode.
   void ShowCellBalloon(int x, int y, const CItemRecord& record, const std::string& text) const;
+  // A press on the title bar goes to the frame (it drags the window): true when it was one.
+  bool PressOnTitleBar(int x, int y);
+  // The item list's own copy of a shown record, found by its index (or its number), dragged as kind
+  // with its whole count; empty, and nothing dragged, when the list holds it no more.
+  using FindByIndex = void (ItemListState::*)(CItemRecord&, int32_t) const;
+  using FindByNumber = void (ItemListState::*)(CItemRecord&, const std::string&) const;
+  static CItemRecord DragListCopy(int32_t kind, FindByIndex find, int32_t index);
+  static CItemRecord DragListCopy(int32_t kind, FindByNumber find, const std::string& number);
 
   UIResizer* m_resizer = nullptr;      // child
   UIScrollBar* m_scrollBar = nullptr;  // child

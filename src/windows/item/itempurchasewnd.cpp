@@ -300,18 +300,11 @@ void UIItemPurchaseWnd::Buy() {
 }
 
 void UIItemPurchaseWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleHeight - 1) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
+  if (PressOnTitleBar(x, y)) return;
   SelectAt(x, y);
   if (ShellState.ReplayPlaybackActive || m_selected < 0) return;
   const CItemRecord shown = GetItemByIndex(m_selected);
-  const ItemListState* lists = ContextItemLists();
-  if (!lists || shown.m_index == 0) return;
-  CItemRecord entry;
-  lists->FindPurchaseItemByName(entry, shown.m_itemNumber);
-  if (entry.m_index != 0) StartItemDrag(kDragFromPurchase, entry, entry.m_count);
+  if (shown.m_index != 0) DragListCopy(kDragFromPurchase, &ItemListState::FindPurchaseItemByName, shown.m_itemNumber);
 }
 
 void UIItemPurchaseWnd::OnRButtonDown(int x, int y) {

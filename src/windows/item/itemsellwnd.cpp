@@ -157,10 +157,7 @@ void UIItemSellWnd::OnDrop(int, int, const void* item) {
 }
 
 void UIItemSellWnd::OnLButtonDown(int x, int y) {
-  if (y < kTitleHeight) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
+  if (PressOnTitleBar(x, y)) return;
   SelectAt(x, y);
   if (ShellState.ReplayPlaybackActive) return;
   CItemRecord shown = GetItemAt(x, y);
@@ -168,11 +165,7 @@ void UIItemSellWnd::OnLButtonDown(int x, int y) {
     shown = GetItemByIndex(m_selected);
     ShowEntry(shown, 1);
   }
-  const ItemListState* lists = ContextItemLists();
-  if (!lists || shown.m_index == 0) return;
-  CItemRecord entry;
-  lists->FindSellItem(entry, shown.m_index);
-  if (entry.m_index != 0) StartItemDrag(kDragFromSell, entry, entry.m_count);
+  if (shown.m_index != 0) DragListCopy(kDragFromSell, &ItemListState::FindSellItem, shown.m_index);
 }
 
 void UIItemSellWnd::OnLButtonDblClk(int x, int y) {

@@ -115,12 +115,8 @@ void UIItemStoreListBase::ApplySortChoice() {
 
 void UIItemStoreListBase::FillFromStorage(int category) {
   m_items.clear();
-  const ItemListState* lists = ContextItemLists();
-  if (!lists) return;
-  const int count = lists->GetStorageCount();
-  for (int i = 0; i < count; ++i) {
-    CItemRecord record;
-    lists->GetStorageItemAt(record, i);
+  if (!ContextItemLists()) return;
+  for (const CItemRecord& record : ItemListRecords(&ItemListState::GetStorageCount, &ItemListState::GetStorageItemAt)) {
     if (record.m_index == 0) continue;
     if (category >= 0 && !storelists::IsInCategory(record.m_type, storelists::IsCostumeRecord(record), category)) {
       continue;
@@ -146,17 +142,11 @@ CItemRecord UIItemStoreListBase::RecordInRowAt(int x, int y) const {
 }
 
 void UIItemStoreListBase::OnLButtonDown(int x, int y) {
-  if (y <= kTitleHeight - 1) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
-  if (ShellState.ReplayPlaybackActive) return;
+  if (PressOnTitleBar(x, y) || ShellState.ReplayPlaybackActive) return;
   const CItemRecord shown = RecordInRowAt(x, y);
-  const ItemListState* lists = ContextItemLists();
-  if (shown.m_index == 0 || shown.m_listByte1 != 0 || !lists) return;
-  CItemRecord fresh;
-  lists->FindStorageItem(fresh, shown.m_index);
-  if (fresh.m_index != 0) StartItemDrag(kDragFromStorage, fresh, fresh.m_count);
+  if (shown.m_index != 0 && shown.m_listByte1 == 0) {
+    DragListCopy(kDragFromStorage, &ItemListState::FindStorageItem, shown.m_index);
+  }
 }
 
 void UIItemStoreListBase::OnRButtonDown(int x, int y) {

@@ -211,16 +211,11 @@ void UIItemStoreWnd::Refresh() {
   m_items.clear();
   const bool tracing = plat::TraceEnabled();
   std::string line;
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int count = lists->GetStorageCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      lists->GetStorageItemAt(record, i);
-      if (record.m_index == 0) continue;
-      if (tracing) line += " " + record.m_itemNumber + "x" + std::to_string(record.m_count);
-      if (storelists::IsInCategory(record.m_type, storelists::IsCostumeRecord(record), m_curCategory)) {
-        m_items.push_back(record);
-      }
+  for (const CItemRecord& record : ItemListRecords(&ItemListState::GetStorageCount, &ItemListState::GetStorageItemAt)) {
+    if (record.m_index == 0) continue;
+    if (tracing) line += " " + record.m_itemNumber + "x" + std::to_string(record.m_count);
+    if (storelists::IsInCategory(record.m_type, storelists::IsCostumeRecord(record), m_curCategory)) {
+      m_items.push_back(record);
     }
   }
   ApplySortChoice();

@@ -285,15 +285,10 @@ void UIItemWnd::Refresh() {
     TraceTab();
     return;
   }
-  const ItemListState* lists = ContextItemLists();
   m_items.clear();
-  if (lists) {
-    const int count = lists->GetInventoryCount();
-    for (int i = 0; i < count; ++i) {
-      CItemRecord record;
-      lists->GetInventoryItemAt(record, i);
-      if (IsListedOnTab(record, m_curTab, m_curRadio1, m_curRadio2, m_curRadio3)) m_items.push_back(record);
-    }
+  for (const CItemRecord& record :
+       ItemListRecords(&ItemListState::GetInventoryCount, &ItemListState::GetInventoryItemAt)) {
+    if (IsListedOnTab(record, m_curTab, m_curRadio1, m_curRadio2, m_curRadio3)) m_items.push_back(record);
   }
   Invalidate();
   UpdateScrollBar();
@@ -444,18 +439,11 @@ void UIItemWnd::FinishDrop() {
 }
 
 void UIItemWnd::OnLButtonDown(int x, int y) {
-  if (y <= kTitleHeight - 1) {
-    UIFrameWnd::OnLButtonDown(x, y);
-    return;
-  }
-  if (ShellState.ReplayPlaybackActive) return;
+  if (PressOnTitleBar(x, y) || ShellState.ReplayPlaybackActive) return;
   const CItemRecord shown = GetItemAt(x, y);
-  const ItemListState* lists = ContextItemLists();
-  if (shown.m_index == 0 || shown.m_listByte1 != 0 || !lists) return;
-  CItemRecord fresh;
-  lists->GetInventoryItem(fresh, shown.m_index);
+  if (shown.m_index == 0 || shown.m_listByte1 != 0) return;
+  const CItemRecord fresh = DragListCopy(kDragFromInventory, &ItemListState::GetInventoryItem, shown.m_index);
   if (fresh.m_index == 0) return;
-  StartItemDrag(kDragFromInventory, fresh, fresh.m_count);
   // With Shift the item's link goes into the focused input, chosen by its control id.
   if (plat::Window().IsKeyDown(VK_SHIFT)) InsertItemLinkIntoFocus(fresh);
 }

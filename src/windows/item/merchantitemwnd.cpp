@@ -138,13 +138,8 @@ void UIMerchantItemWnd::OnCreate(int width, int height) {
 void UIMerchantGridBase::RefillFrom(int32_t (ItemListState::*count)() const,
                                     void (ItemListState::*at)(CItemRecord&, int) const) {
   m_items.clear();
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int n = (lists->*count)();
-    for (int i = 0; i < n; ++i) {
-      CItemRecord record;
-      (lists->*at)(record, i);
-      if (record.m_index != 0) m_items.push_back(record);
-    }
+  for (const CItemRecord& record : ItemListRecords(count, at)) {
+    if (record.m_index != 0) m_items.push_back(record);
   }
   Invalidate();
   UpdateScrollBar();
@@ -226,13 +221,10 @@ void UIMerchantItemWnd::OnLButtonDown(int x, int y) {
   if (ShellState.ReplayPlaybackActive) return;
   const CItemRecord shown = GetItemAt(x, y);
   UIWindows* mgr = InstanceUIWindows();
-  const ItemListState* lists = ContextItemLists();
-  if (shown.m_index == 0 || !lists || !mgr || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
+  if (shown.m_index == 0 || !mgr || mgr->FindWindowById(kWindowIdMerchantShopMake)) return;
   if (shown.m_listByte1 != 0) return;  // a move of it waits for the server
-  CItemRecord fresh;
-  lists->FindMerchantItem(fresh, shown.m_index);
+  const CItemRecord fresh = DragListCopy(kDragFromCart, &ItemListState::FindMerchantItem, shown.m_index);
   if (fresh.m_index == 0) return;
-  StartItemDrag(kDragFromCart, fresh, fresh.m_count);
   if (plat::Window().IsKeyDown(VK_SHIFT)) InsertItemLinkIntoFocus(fresh);
 }
 
@@ -249,12 +241,9 @@ void UIMerchantItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt
 
 int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowIdMerchantItem)) return 0;
   switch (message) {
-    case kWndMsgCommand:
-      if (a1 == kCmdClose) {
-        wndparts::CloseWindowOf(kWindowIdMerchantItem);
-      }
-      return 0;
+    case kWndMsgCommand: return 0;
     case kWndMsgResize:
       if (a1 == UIResizer::kEdgeBottomRight) ResizeTo(static_cast<int>(a2), static_cast<int>(a3));
       return 0;

@@ -761,13 +761,9 @@ void UIMerchantShopMakeWnd::FinishDrop() {
 
 void UIMerchantShopMakeWnd::Rebuild(int32_t removedRowPlusOne) {
   m_goods.clear();
-  if (const ItemListState* lists = ContextItemLists()) {
-    const int n = lists->GetVendingSetupCount();
-    for (int i = 0; i < n; ++i) {
-      CItemRecord record;
-      lists->GetShopSetupItemAt(record, i);
-      if (record.m_index != 0) m_goods.push_back(record);
-    }
+  for (const CItemRecord& record :
+       ItemListRecords(&ItemListState::GetVendingSetupCount, &ItemListState::GetShopSetupItemAt)) {
+    if (record.m_index != 0) m_goods.push_back(record);
   }
   if (m_mode == kModeVending && removedRowPlusOne > 0) ShiftPricesAfterRemoval(removedRowPlusOne - 1);
   UpdateLayout();

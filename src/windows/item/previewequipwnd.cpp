@@ -283,12 +283,9 @@ void UIPreviewEquipWnd::OnDraw() {
 
 int64_t UIPreviewEquipWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCloseButtonId) {
-        wndparts::CloseWindowOf(kWindowId);
-        return 0;
-      }
       if (a1 == kCmdReset) ResetToPlayer();
       else if (a1 == kCmdTurnLeft) Turn(1);
       else if (a1 == kCmdTurnRight) Turn(-1);

@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
+#include <optional>
 #include <string>
 
-#include "context/externalsettings.h"
 #include "context/partystate.h"
 #include "context/playerstate.h"
 #include "core/shell/messagenumbers.h"
@@ -21,7 +20,6 @@
 #include "ui/controls/uibutton.h"
 #include "ui/controls/uistatictext.h"
 #include "ui/controls/uitextbutton.h"
-#include "ui/greyedit.h"
 #include "ui/uipath.h"
 #include "ui/uirectinfo.h"
 #include "ui/uiwindowfactory.h"
@@ -29,20 +27,13 @@
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/character/dialogparts.h"
+#include "windows/mapchat/bookingparts.h"
 #include "windows/mapchat/bookingrequests.h"
 
 REGISTER_WINDOW(UISeekPartyListWnd::kWindowId, UISeekPartyListWnd);
 
 namespace {
 
-constexpr int kSeekListTitleX = 16, kSeekListTitleY = 2, kSeekListTitleNarrower = 32, kSeekListTitleHeight = 15;
-constexpr int kSeekListLabelX = 10, kSeekListLabelHeight = 30;
-constexpr struct {
-  const char* text;
-  int y;
-} kSeekListLabels[] = {{"LEVEL", 23}, {"MAP", 45}, {"JOB", 70}};
-constexpr int kSeekListLevelX = 50, kSeekListLevelY = 20, kSeekListLevelWidth = 40, kSeekListLevelHeight = 16;
-constexpr int kSeekListLevelChars = 5;
 constexpr int kSeekListFooterMessage = 1834, kSeekListFooterX = 100, kSeekListFooterUp = 20;
 constexpr int kSeekListFooterNarrower = 10, kSeekListFooterHeight = 30;
 constexpr struct {
@@ -54,8 +45,6 @@ constexpr int kSeekListScrollX = 515, kSeekListScrollLength = 200;
 // The choosers: group and region on the left, job and map on the right, places above jobs.
 constexpr int kSeekListLeftX = 50, kSeekListLeftWidth = 150, kSeekListRightX = 220, kSeekListRightWidth = 200;
 constexpr int kSeekListUpperY = 43, kSeekListLowerY = 68;
-constexpr int kSeekListChooserHeight = 18, kSeekListChooserListHeight = 80;
-constexpr int kSeekListFieldGrey = 232, kSeekListFieldRim = 100;
 constexpr int kSeekListAlarmX = 430, kSeekListAlarmY = 43, kSeekListAlarmWidth = 100, kSeekListAlarmHeight = 12;
 constexpr int kSeekListMsgAlarm = 1694;
 constexpr int kSeekListOkFromRight = 45, kSeekListButtonsUp = 24;
@@ -68,17 +57,6 @@ constexpr uint32_t kSeekListRegisterColour = 0x000000, kSeekListRegisterHover = 
 constexpr int kSeekListFontHeight = 12;
 constexpr int kSeekListHighestPlaceRow = 0xFF;
 
-UIComboBoxDefWnd* AddSeekListChooser(UIWindow& parent, int x, int y, int width) {
-  auto* chooser = new UIComboBoxDefWnd();
-  chooser->m_listHeight = kSeekListChooserListHeight;
-  chooser->m_backRed = chooser->m_backGreen = chooser->m_backBlue = kSeekListFieldGrey;
-  chooser->m_borderRed = chooser->m_borderGreen = chooser->m_borderBlue = kSeekListFieldRim;
-  chooser->Create(width, kSeekListChooserHeight);
-  chooser->Move(x, y);
-  parent.AddChild(chooser);
-  return chooser;
-}
-
 UIStaticText* AddSeekListText(UIWindow& parent, int x, int y, int width, int height, const char* text) {
   auto* label = new UIStaticText();
   label->Create(width, height);
@@ -86,29 +64,6 @@ UIStaticText* AddSeekListText(UIWindow& parent, int x, int y, int width, int hei
   parent.AddChild(label);
   label->SetText(text ? text : "", 0);
   return label;
-}
-
-SeekPartyInfo* SeekListStore() {
-  PartyState* party = ContextParty();
-  return party ? &party->m_seekPartyInfo : nullptr;
-}
-
-int32_t SeekListMaxLevel() {
-  const ExternalSettings* settings = ContextExternalSettings();
-  return settings ? settings->BaseLevel3rd : 0;
-}
-
-bool SeekListDigitsOnly(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The number of a text of digits, held at the largest 32-bit value past it (empty is 0): the range
-// check sees the whole number, so that "65537" is not taken as level 1.
-int32_t SeekListNumberOfDigits(const std::string& text) {
-  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
-  int64_t value = 0;
-  for (char c : text) value = std::min(value * 10 + (c - '0'), kMost);
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -126,24 +81,11 @@ void UISeekPartyListWnd::OnCreate(int width, int height) {
 }
 
 void UISeekPartyListWnd::AddTexts(int width, int height) {
-  m_title = new UIStaticText();
-  m_title->Create(width - kSeekListTitleNarrower, kSeekListTitleHeight);
-  m_title->Move(kSeekListTitleX, kSeekListTitleY);
-  m_title->m_shadow = 1;
-  AddChild(m_title);
-  m_title->SetTextEllipsis(GetMsgString(kMsgTitle));
+  m_title = bookingparts::AddTitle(*this, width, GetMsgString(kMsgTitle), true);
   AddCloseButton(nullptr, 0);
   AddMinimizeButton(nullptr, 0);
-  for (const auto& label : kSeekListLabels) {
-    auto* text = new UIStaticText();
-    text->Create(width - kSeekListLabelX, kSeekListLabelHeight);
-    text->Move(kSeekListLabelX, label.y);
-    text->m_shadow = 1;
-    AddChild(text);
-    text->SetText(label.text, 1);
-  }
-  m_levelEdit = wndparts::AddGreyEdit(this, kSeekListLevelX, kSeekListLevelY, kSeekListLevelWidth, kSeekListLevelHeight,
-                                      kSeekListLevelChars, kSeekListFieldGrey);
+  bookingparts::AddFieldLabels(*this, width);
+  m_levelEdit = bookingparts::AddLevelEdit(*this);
   AddSeekListText(*this, kSeekListFooterX, height - kSeekListFooterUp, width - kSeekListFooterNarrower,
                   kSeekListFooterHeight, GetMsgString(kSeekListFooterMessage));
   for (const auto& header : kSeekListHeaders) {
@@ -155,16 +97,16 @@ void UISeekPartyListWnd::AddTexts(int width, int height) {
 void UISeekPartyListWnd::AddControls(int width, int height) {
   m_scroll = wndparts::AddVerticalBar(this, kSeekListScrollX, kRowsTop, kSeekListScrollLength);
   // Added in this order so that the upper row's lists open over the lower row.
-  m_groupChooser = AddSeekListChooser(*this, kSeekListLeftX, kSeekListLowerY, kSeekListLeftWidth);
-  m_jobChooser = AddSeekListChooser(*this, kSeekListRightX, kSeekListLowerY, kSeekListRightWidth);
-  m_regionChooser = AddSeekListChooser(*this, kSeekListLeftX, kSeekListUpperY, kSeekListLeftWidth);
-  m_mapChooser = AddSeekListChooser(*this, kSeekListRightX, kSeekListUpperY, kSeekListRightWidth);
+  m_groupChooser = bookingparts::AddChooser(*this, kSeekListLeftX, kSeekListLowerY, kSeekListLeftWidth);
+  m_jobChooser = bookingparts::AddChooser(*this, kSeekListRightX, kSeekListLowerY, kSeekListRightWidth);
+  m_regionChooser = bookingparts::AddChooser(*this, kSeekListLeftX, kSeekListUpperY, kSeekListLeftWidth);
+  m_mapChooser = bookingparts::AddChooser(*this, kSeekListRightX, kSeekListUpperY, kSeekListRightWidth);
   m_alarmBox = new UICheckBox();
   m_alarmBox->Create(kSeekListAlarmWidth, kSeekListAlarmHeight);
   m_alarmBox->SetBitmapsAndCaption(std::string(kUIFolder) + "checkbox_1.bmp", std::string(kUIFolder) + "checkbox_0.bmp",
                                    GetMsgString(kSeekListMsgAlarm));
   m_alarmBox->Move(kSeekListAlarmX, kSeekListAlarmY);
-  const SeekPartyInfo* store = SeekListStore();
+  const SeekPartyInfo* store = bookingparts::Store();
   m_alarmBox->SetCheckQuiet(store && store->m_alarmEnabled ? 1 : 0);
   AddChild(m_alarmBox);
   dialogparts::AddDialogButton(*this, kCloseButtonId, width - kSeekListOkFromRight, height - kSeekListButtonsUp,
@@ -188,7 +130,7 @@ void UISeekPartyListWnd::AddControls(int width, int height) {
 // a recruitment names. Without a name for region 1 the list ends there, as the scripts' first
 // missing name ends it.
 void UISeekPartyListWnd::LoadPlaces() {
-  if (const SeekPartyInfo* store = SeekListStore(); store && !store->m_anyPlaceName.empty()) {
+  if (const SeekPartyInfo* store = bookingparts::Store(); store && !store->m_anyPlaceName.empty()) {
     m_regionChooser->AddItem(store->m_anyPlaceName.c_str(), 0);
     for (const std::string& name : store->m_regionNames) m_regionChooser->AddItem(name.c_str(), 0);
   }
@@ -198,7 +140,7 @@ void UISeekPartyListWnd::LoadPlaces() {
 
 void UISeekPartyListWnd::FillMaps(int32_t regionRow) {
   m_mapChooser->ResetContent();
-  if (const SeekPartyInfo* store = SeekListStore()) {
+  if (const SeekPartyInfo* store = bookingparts::Store()) {
     const std::vector<SeekPartyMap>* maps = nullptr;
     if (regionRow == 0) {
       maps = &store->m_anyPlaceMaps;
@@ -244,14 +186,13 @@ void UISeekPartyListWnd::SelectJobGroup(int32_t group) {
 bool UISeekPartyListWnd::AlarmChecked() const { return m_alarmBox && m_alarmBox->IsChecked(); }
 
 bool UISeekPartyListWnd::ReadSearch(Search& search) const {
-  const char* typed = m_levelEdit ? m_levelEdit->GetText() : nullptr;
-  const std::string text = typed ? typed : "";
-  if (!SeekListDigitsOnly(text)) {
+  const std::optional<int32_t> typed = bookingparts::TypedLevel(m_levelEdit);
+  if (!typed) {
     wndparts::ShowOkBox(GetMsgString(kMsgNotDigits));
     return false;
   }
-  const int32_t level = SeekListNumberOfDigits(text);
-  const int32_t maxLevel = SeekListMaxLevel();
+  const int32_t level = *typed;
+  const int32_t maxLevel = bookingparts::MaxLevel();
   if (level > maxLevel) {
     wndparts::ShowOkBox(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
     return false;
@@ -267,7 +208,7 @@ bool UISeekPartyListWnd::ReadSearch(Search& search) const {
 }
 
 void UISeekPartyListWnd::RunSearch(bool more) {
-  SeekPartyInfo* store = SeekListStore();
+  SeekPartyInfo* store = bookingparts::Store();
   Search search;
   if (!store || !ReadSearch(search)) return;
   uint32_t lastIndex = 0;
@@ -301,7 +242,7 @@ void UISeekPartyListWnd::SetFoundTitle(const Search& search) {
 }
 
 void UISeekPartyListWnd::ActOnSelectedRow() {
-  SeekPartyInfo* store = SeekListStore();
+  SeekPartyInfo* store = bookingparts::Store();
   if (!store || m_selected < m_firstRow || m_selected >= static_cast<int>(store->m_listedRows.size())) return;
   auto row = std::next(store->m_listedRows.begin(), m_selected);
   if (row->second.isMoreRow) {
@@ -349,7 +290,7 @@ int64_t UISeekPartyListWnd::HandleMessage(UIWindow* sender, int message, intptr_
     case kWndMsgCommand:
       switch (a1) {
         case kCloseButtonId:
-          if (SeekPartyInfo* store = SeekListStore()) store->m_alarmEnabled = AlarmChecked() ? 1 : 0;
+          if (SeekPartyInfo* store = bookingparts::Store()) store->m_alarmEnabled = AlarmChecked() ? 1 : 0;
           if (manager) manager->CloseWindowById(kWindowId);
           return 0;
         case kMinimizeButtonId: ToggleMinimized(); return 0;

@@ -1,13 +1,11 @@
 #include "windows/mapchat/seekpartywnds.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "context/contextlua.h"
-#include "context/externalsettings.h"
 #include "context/partybookedjobs.h"
 #include "context/partystate.h"
 #include "core/lua/luabridge.h"
@@ -25,8 +23,6 @@
 #include "ui/controls/editctrl.h"
 #include "ui/controls/textviewer.h"
 #include "ui/controls/uibutton.h"
-#include "ui/controls/uistatictext.h"
-#include "ui/greyedit.h"
 #include "ui/language.h"
 #include "ui/skinmgr.h"
 #include "ui/uipath.h"
@@ -35,6 +31,7 @@
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
+#include "windows/mapchat/bookingparts.h"
 #include "windows/mapchat/bookingrequests.h"
 
 REGISTER_WINDOW(UISeekPartyWnd::kWindowId, UISeekPartyWnd);
@@ -44,7 +41,6 @@ REGISTER_WINDOW(UIPartyBookingHelpWnd::kWindowId, UIPartyBookingHelpWnd);
 
 namespace {
 
-constexpr int kBookingTitleX = 16, kBookingTitleY = 2, kBookingTitleNarrower = 32, kBookingTitleHeight = 15;
 constexpr int kBookingBodyTop = 17, kBookingBodyShorter = 38;
 constexpr int kBookingBodyChipX = 2, kBookingBodyChipY = 2;
 constexpr int kBookingPictureX = 1, kBookingPictureY = 18;
@@ -92,16 +88,6 @@ void KeepBookingRect(const UIWindow& window, UIRectInfo* record) {
 }
 
 // The title text of the booking windows, cut with "..." to its width.
-UIStaticText* AddBookingTitle(UIWindow& parent, int width, const char* text, bool shadow) {
-  auto* title = new UIStaticText();
-  title->Create(width - kBookingTitleNarrower, kBookingTitleHeight);
-  title->Move(kBookingTitleX, kBookingTitleY);
-  title->m_shadow = shadow ? 1 : 0;
-  parent.AddChild(title);
-  title->SetTextEllipsis(text);
-  return title;
-}
-
 // Minimising keeps the height it had, to go back to it.
 void ToggleBookingHeight(UIWindow& window, uint8_t& minimized, int32_t& savedHeight, int minimizedHeight) {
   if (minimized) {
@@ -112,11 +98,6 @@ void ToggleBookingHeight(UIWindow& window, uint8_t& minimized, int32_t& savedHei
     window.Resize(window.GetWidth(), minimizedHeight);
     minimized = 1;
   }
-}
-
-int32_t BookingMaxLevel() {
-  const ExternalSettings* settings = ContextExternalSettings();
-  return settings ? settings->BaseLevel3rd : 0;
 }
 
 }  // namespace
@@ -143,7 +124,7 @@ std::string UISeekPartyWnd::TitleText() {
   const char* message = GetMsgString(kMsgTitle);
   char text[128];
   std::snprintf(text, sizeof text, "%s - %d~%d", message ? message : "", level,
-                BookingLevelTop(level, BookingMaxLevel()));
+                BookingLevelTop(level, bookingparts::MaxLevel()));
   return text;
 }
 
@@ -155,7 +136,7 @@ std::string UISeekPartyWnd::PictureName() const {
 }
 
 void UISeekPartyWnd::OnCreate(int width, int height) {
-  m_title = AddBookingTitle(*this, width, TitleText().c_str(), true);
+  m_title = bookingparts::AddTitle(*this, width, TitleText().c_str(), true);
   AddCloseButton(nullptr, 0);
   AddMinimizeButton(nullptr, 0);
   m_cancelButton = AddBookingButton(this, "btn_cancel", kCloseButtonId, width - kCancelFromRight, height - kButtonsUp);
@@ -238,7 +219,7 @@ int64_t UISeekPartyWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
 // The job update window.
 
 void UIJobListWnd::OnCreate(int width, int height) {
-  m_title = AddBookingTitle(*this, width, kJobListTitle, false);
+  m_title = bookingparts::AddTitle(*this, width, kJobListTitle, false);
   AddCloseButton("", 0);
   m_okButton = AddBookingButton(this, "btn_ok", kBtnOk, width - UISeekPartyWnd::kRewriteFromRight,
                                 height - UISeekPartyWnd::kButtonsUp);
@@ -317,8 +298,6 @@ namespace {
 
 constexpr int kMbDefaultWidth = 360, kMbDefaultHeight = 350;
 constexpr int kMbOkFromRight = 93, kMbCancelFromRight = 46;
-constexpr int kMbLevelX = 50, kMbLevelY = 20, kMbLevelWidth = 40, kMbLevelHeight = 16, kMbLevelChars = 5;
-constexpr int kMbChooserHeight = 18, kMbChooserListHeight = 80;
 constexpr int kMbGroupX = 50, kMbGroupY = 68, kMbGroupWidth = 150;
 constexpr int kMbRegionX = 50, kMbRegionY = 43, kMbRegionWidth = 100;
 constexpr int kMbMapX = 155, kMbMapY = 43, kMbMapWidth = 190;
@@ -326,66 +305,24 @@ constexpr int kMbBoxWidth = 110, kMbBoxHeight = 12;
 constexpr int kMbBoxX = 54, kMbSecondColumnX = 180, kMbBoxFirstY = 99, kMbBoxStep = 25, kMbBoxesPerColumn = 8;
 constexpr int kMbPanelLeft = 50, kMbPanelTop = 95, kMbPanelRight = 310, kMbPanelBottom = 293;
 constexpr uint32_t kMbPanelRim = 0x000000, kMbPanelInside = 0xF0F0F0;
-constexpr int kMbLabelX = 10, kMbLabelHeight = 30;
-constexpr int kMbFieldGrey = 232, kMbFieldRim = 100;
-constexpr struct {
-  const char* text;
-  int y;
-} kMbLabels[] = {{"LEVEL", 23}, {"MAP", 45}, {"JOB", 70}};
-
-UIComboBoxDefWnd* AddBookingChooser(UIWindow& parent, int x, int y, int width) {
-  auto* chooser = new UIComboBoxDefWnd();
-  chooser->m_listHeight = kMbChooserListHeight;
-  chooser->m_backRed = chooser->m_backGreen = chooser->m_backBlue = kMbFieldGrey;
-  chooser->m_borderRed = chooser->m_borderGreen = chooser->m_borderBlue = kMbFieldRim;
-  chooser->Create(width, kMbChooserHeight);
-  chooser->Move(x, y);
-  parent.AddChild(chooser);
-  return chooser;
-}
-
-bool BookingDigitsOnly(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The number of a text of digits, held at the largest 32-bit level past it (empty is 0).
-int32_t BookingLevelOfDigits(const std::string& text) {
-  constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
-  int64_t level = 0;
-  for (char c : text) level = std::min(level * 10 + (c - '0'), kMost);
-  return static_cast<int32_t>(level);
-}
-
-SeekPartyInfo* BookingStore() {
-  PartyState* party = ContextParty();
-  return party ? &party->m_seekPartyInfo : nullptr;
-}
 
 }  // namespace
 
 void UISeekPartyMBWnd::OnCreate(int width, int height) {
-  m_title = AddBookingTitle(*this, width, GetMsgString(kMsgTitle), true);
+  m_title = bookingparts::AddTitle(*this, width, GetMsgString(kMsgTitle), true);
   AddCloseButton(nullptr, 0);
   AddMinimizeButton(nullptr, 0);
-  for (const auto& label : kMbLabels) {
-    auto* text = new UIStaticText();
-    text->Create(width - kMbLabelX, kMbLabelHeight);
-    text->Move(kMbLabelX, label.y);
-    text->m_shadow = 1;
-    AddChild(text);
-    text->SetText(label.text, 1);
-  }
+  bookingparts::AddFieldLabels(*this, width);
   AddBookingButton(this, "btn_ok", kBtnOk, width - kMbOkFromRight, height - UISeekPartyWnd::kButtonsUp);
   AddBookingButton(this, "btn_cancel", kBtnCancel, width - kMbCancelFromRight, height - UISeekPartyWnd::kButtonsUp);
   CreateJobCheckBoxes();
-  m_levelEdit =
-      wndparts::AddGreyEdit(this, kMbLevelX, kMbLevelY, kMbLevelWidth, kMbLevelHeight, kMbLevelChars, kMbFieldGrey);
+  m_levelEdit = bookingparts::AddLevelEdit(*this);
   m_levelEdit->SetText(GetMsgString(kMsgInitialLevel));
   // Added in this order so that the upper row's lists open over the lower row.
-  m_groupChooser = AddBookingChooser(*this, kMbGroupX, kMbGroupY, kMbGroupWidth);
-  m_regionChooser = AddBookingChooser(*this, kMbRegionX, kMbRegionY, kMbRegionWidth);
-  m_mapChooser = AddBookingChooser(*this, kMbMapX, kMbMapY, kMbMapWidth);
-  if (const SeekPartyInfo* store = BookingStore()) {
+  m_groupChooser = bookingparts::AddChooser(*this, kMbGroupX, kMbGroupY, kMbGroupWidth);
+  m_regionChooser = bookingparts::AddChooser(*this, kMbRegionX, kMbRegionY, kMbRegionWidth);
+  m_mapChooser = bookingparts::AddChooser(*this, kMbMapX, kMbMapY, kMbMapWidth);
+  if (const SeekPartyInfo* store = bookingparts::Store()) {
     for (const std::string& name : store->m_regionNames) m_regionChooser->AddItem(name.c_str(), 0);
   }
   m_regionChooser->SelectIndex(0);
@@ -441,7 +378,7 @@ void UISeekPartyMBWnd::ShowJobGroup(int32_t group) {
 
 void UISeekPartyMBWnd::FillMaps(int32_t row) {
   m_mapChooser->ResetContent();
-  if (const SeekPartyInfo* store = BookingStore()) {
+  if (const SeekPartyInfo* store = bookingparts::Store()) {
     const auto maps = store->m_regionMaps.find(row + kFirstRegion);
     if (maps != store->m_regionMaps.end()) {
       for (const SeekPartyMap& map : maps->second) m_mapChooser->AddItem(map.name.c_str(), map.colour);
@@ -466,13 +403,11 @@ void UISeekPartyMBWnd::Register() {
   }
   if (checked == 0) return Refuse(GetMsgString(kMsgNoJob));
   if (checked > kJobSlots) return Refuse(FormatMessageText(GetMsgString(kMsgTooManyJobs), {checked}));
-  const char* typed = m_levelEdit ? m_levelEdit->GetText() : nullptr;
-  const std::string text = typed ? typed : "";
-  if (!BookingDigitsOnly(text)) return Refuse(GetMsgString(kMsgNotDigits));
-  // Read whole before it is checked: cut to 16 bits first, "65537" would pass as level 1.
-  const int32_t level = BookingLevelOfDigits(text);
+  const std::optional<int32_t> typed = bookingparts::TypedLevel(m_levelEdit);
+  if (!typed) return Refuse(GetMsgString(kMsgNotDigits));
+  const int32_t level = *typed;
   BookedJobs().m_bookedLevel = level;
-  const int32_t maxLevel = BookingMaxLevel();
+  const int32_t maxLevel = bookingparts::MaxLevel();
   if (level < 1 || level > maxLevel) return Refuse(FormatMessageText(GetMsgString(kMsgLevelRange), {maxLevel}));
   m_lastRequest.level = static_cast<int16_t>(level);
   m_lastRequest.place = BookingPlaceId(m_regionRow + kFirstRegion, m_mapRow);

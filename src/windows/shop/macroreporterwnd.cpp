@@ -410,15 +410,12 @@ void UIMacroReporterWnd::OnMouseWheel(int delta) {
 
 int64_t UIMacroReporterWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                           intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, kCloseButtonId, kWindowId)) return 0;
   switch (message) {
     case kWndMsgEnter:
       if (sender == m_rangeEdit) TakeRangeText();
       break;
     case kWndMsgCommand:
-      if (a1 == kCloseButtonId) {
-        wndparts::CloseWindowOf(kWindowId);
-        return 0;
-      }
       if (a1 == kRemoveButtonId) RemoveSuspect(sender, static_cast<uint32_t>(a2));
       else if (a1 == UICheckBox::kWindowId && sender == m_selectionBox) SetSelectionMode(a2 != 0);
       else if (a1 == UIRadioBtn::kWindowId) ChooseMode(sender, static_cast<int32_t>(a2));

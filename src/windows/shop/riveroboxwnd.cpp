@@ -195,11 +195,10 @@ void UIRiveroBoxWnd::OnDrop(int, int, const void* item) {
 
 int64_t UIRiveroBoxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                       intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, riverobox::kCmdCancel, kWindowId)) return 0;
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == riverobox::kCmdCancel) {
-        wndparts::CloseWindowOf(kWindowId);
-      } else if (a1 == riverobox::kCmdMake) {
+      if (a1 == riverobox::kCmdMake) {
         if (m_makeButton && m_makeButton->m_disabled) return 0;
         SendSynthesis();
       } else if (a1 == riverobox::kCmdMove) {

@@ -126,11 +126,10 @@ void UIRiveroUpgradeBoxWnd::OnDrop(int, int, const void* item) {
 
 int64_t UIRiveroUpgradeBoxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                              intptr_t a4) {
+  if (wndparts::ClosedByButton(message, a1, riverobox::kCmdCancel, kWindowId)) return 0;
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == riverobox::kCmdCancel) {
-        wndparts::CloseWindowOf(kWindowId);
-      } else if (a1 == riverobox::kCmdUpgrade) {
+      if (a1 == riverobox::kCmdUpgrade) {
         if (m_target.m_index != 0 && !m_requestPending) SendUpgrade();
       } else if (a1 == riverobox::kCmdMove) {
         if (const UIIngredientInfoWnd* row = m_list ? m_list->FindSelectedRow() : nullptr) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "context/itemliststate.h"
 #include "core/shell/gamerequestids.h"
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
@@ -20,6 +21,8 @@
 #include "support/ui_harness.h"
 #include "ui/controls/scrollbar.h"
 #include "ui/controls/tab.h"
+#include "ui/uihooks.h"
+#include "windows/item/itemdrag.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ class GridProbe : public UIItemBaseWnd {
   void SetFirstRow(int32_t row) { m_firstRow = row; }
   void MarkClean() { ClearDirtyMark(); }
   UIResizer* Grip() const { return m_resizer; }
+  using UIItemBaseWnd::DragListCopy;
+  using UIItemBaseWnd::PressOnTitleBar;
 };
 
 CItemRecord Record(int32_t index, int32_t number = kPlainItem, bool damaged = false) {
@@ -76,6 +81,67 @@ class ItemGrid : public kestest::UiHarness {
   GridProbe* grid = nullptr;
   kestest::ScopedClientContext context;
 };
+
+TEST_F(ItemGrid, APressDragsTheListsOwnCopyWithItsWholeCount) {
+  struct Lift {
+    int32_t kind;
+    int32_t index;
+    int32_t count;
+  };
+  std::vector<Lift> lifts;
+  GetUIHooks().startItemDrag = [&](int32_t kind, const CItemRecord& record, int32_t count, int32_t) {
+    lifts.push_back({kind, record.m_index, count});
+  };
+  ItemListState* lists = ContextItemLists();
+  ASSERT_NE(lists, nullptr);
+  CItemRecord stored = Record(7);
+  stored.m_count = 4;
+  lists->AddStorageItem(stored, false);
+  CItemRecord offered = Record(3, kPetEgg);
+  offered.m_count = 9;
+  lists->AddPurchaseItem(offered);
+
+  EXPECT_EQ(GridProbe::DragListCopy(kDragFromStorage, &ItemListState::FindStorageItem, 7).m_count, 4);
+  EXPECT_EQ(GridProbe::DragListCopy(kDragFromStorage, &ItemListState::FindStorageItem, 8).m_index, 0);
+  EXPECT_EQ(
+      GridProbe::DragListCopy(kDragFromPurchase, &ItemListState::FindPurchaseItemByName, offered.m_itemNumber).m_index,
+      3);
+  ASSERT_EQ(lifts.size(), 2u);  // the record no longer listed is not lifted
+  EXPECT_EQ(lifts[0].kind, kDragFromStorage);
+  EXPECT_EQ(lifts[0].index, 7);
+  EXPECT_EQ(lifts[0].count, 4);
+  EXPECT_EQ(lifts[1].kind, kDragFromPurchase);
+  EXPECT_EQ(lifts[1].count, 9);
+  ResetUIHooks();
+}
+
+TEST_F(ItemGrid, AListsRecordsComeInItsOrderWithTheirCounts) {
+  ItemListState* lists = ContextItemLists();
+  ASSERT_NE(lists, nullptr);
+  EXPECT_TRUE(ItemListRecords(&ItemListState::GetStorageCount, &ItemListState::GetStorageItemAt).empty());
+  for (int32_t index : {12, 5, 30}) {
+    CItemRecord r = Record(index);
+    r.m_count = index * 2;
+    lists->AddStorageItem(r, false);
+  }
+  const std::vector<CItemRecord> records =
+      ItemListRecords(&ItemListState::GetStorageCount, &ItemListState::GetStorageItemAt);
+  ASSERT_EQ(records.size(), 3u);
+  for (size_t n = 0; n < records.size(); ++n) {
+    CItemRecord expected;
+    lists->GetStorageItemAt(expected, static_cast<int>(n));
+    EXPECT_EQ(records[n].m_index, expected.m_index) << n;
+    EXPECT_EQ(records[n].m_count, expected.m_index * 2) << n;
+  }
+  EXPECT_TRUE(ItemListRecords(&ItemListState::GetInventoryCount, &ItemListState::GetInventoryItemAt).empty());
+}
+
+TEST_F(ItemGrid, OnlyAPressAboveTheFirstRowIsTheTitleBars) {
+  GridProbe* w = Make(4, 2);
+  EXPECT_TRUE(w->PressOnTitleBar(5, 0));
+  EXPECT_TRUE(w->PressOnTitleBar(5, UIItemBaseWnd::kTitleHeight - 1));
+  EXPECT_FALSE(w->PressOnTitleBar(5, UIItemBaseWnd::kTitleHeight));
+}
 
 TEST_F(ItemGrid, TwentyTwoRecordsInSevenByThreeScrollOneRowAtMost) {
   GridProbe* w = Make(7, 3);
