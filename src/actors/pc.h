@@ -235,6 +235,8 @@ class CPc : public CGameActor {
   bool IsLocalPlayer() const;
 
   void SetLayerPair(int layer, const std::string& act, const std::string& spr);
+  // The layer dressed in the accessory's act and spr for this job, sex and head.
+  void SetAccessoryLayer(int layer, int32_t accessory);
   void ClearLayer(int layer);
   // The job forced into a body by the option bits (0: none) from that option word.
   int32_t CostumeBodyJob(uint32_t option) const;

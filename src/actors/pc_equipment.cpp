@@ -52,31 +52,33 @@ struct PathPair {
   std::string act, spr;
 };
 
-PathPair WeaponPlain(int32_t job, int32_t sex, int32_t weapon, int32_t item) {
+// The act and spr names the path builder gives one part (both empty without the builder).
+template <typename Path>
+PathPair PathsOf(Path path) {
   PathPair pair;
   if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
-    paths->GetWeaponPathPlain(pair.act, kSpritePathAct, job, sex, weapon, item);
-    paths->GetWeaponPathPlain(pair.spr, kSpritePathSpr, job, sex, weapon, item);
+    path(*paths, pair.act, kSpritePathAct);
+    path(*paths, pair.spr, kSpritePathSpr);
   }
   return pair;
+}
+
+PathPair WeaponPlain(int32_t job, int32_t sex, int32_t weapon, int32_t item) {
+  return PathsOf([&](const CUIResourceMgr& paths, std::string& name, auto kind) {
+    paths.GetWeaponPathPlain(name, kind, job, sex, weapon, item);
+  });
 }
 
 PathPair WeaponLight(int32_t job, int32_t sex, int32_t weapon, int32_t item, int32_t light) {
-  PathPair pair;
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
-    paths->GetWeaponPath(pair.act, kSpritePathAct, job, sex, weapon, item, light);
-    paths->GetWeaponPath(pair.spr, kSpritePathSpr, job, sex, weapon, item, light);
-  }
-  return pair;
+  return PathsOf([&](const CUIResourceMgr& paths, std::string& name, auto kind) {
+    paths.GetWeaponPath(name, kind, job, sex, weapon, item, light);
+  });
 }
 
 PathPair Accessory(int32_t job, int32_t sex, int32_t head, int32_t accessory) {
-  PathPair pair;
-  if (const CUIResourceMgr* paths = InstanceCUIResourceMgr()) {
-    paths->GetAccessoryPath(pair.act, kSpritePathAct, job, sex, head, accessory);
-    paths->GetAccessoryPath(pair.spr, kSpritePathSpr, job, sex, head, accessory);
-  }
-  return pair;
+  return PathsOf([&](const CUIResourceMgr& paths, std::string& name, auto kind) {
+    paths.GetAccessoryPath(name, kind, job, sex, head, accessory);
+  });
 }
 
 bool ActionExists(const std::string& name) {
@@ -86,36 +88,35 @@ bool ActionExists(const std::string& name) {
 
 }  // namespace
 
+void CPc::SetAccessoryLayer(int layer, int32_t accessory) {
+  const PathPair pair = Accessory(GetSpriteJob(), m_sex, m_head, accessory);
+  SetLayerPair(layer, pair.act, pair.spr);
+}
+
 void CPc::SetAccessoryBottom(int32_t n) {
   m_accessoryBottom = n;
-  const PathPair pair = Accessory(GetSpriteJob(), m_sex, m_head, n);
-  SetLayerPair(kPcLayerAccessoryBottom, pair.act, pair.spr);
+  SetAccessoryLayer(kPcLayerAccessoryBottom, n);
 }
 
 void CPc::SetAccessoryTop(int32_t n) {
   m_accessoryTop = n;
-  const PathPair pair = Accessory(GetSpriteJob(), m_sex, m_head, n);
-  SetLayerPair(kPcLayerAccessoryTop, pair.act, pair.spr);
+  SetAccessoryLayer(kPcLayerAccessoryTop, n);
   if (!HasEffect(kHeadgearEffects[0])) return;
   for (int32_t effect : kHeadgearEffects) HandleMessage(this, kEffectMsgStop, effect, 0, 0, 0);
 }
 
 void CPc::SetAccessoryMid(int32_t n) {
   m_accessoryMid = n;
-  const PathPair pair = Accessory(GetSpriteJob(), m_sex, m_head, n);
-  SetLayerPair(kPcLayerAccessoryMid, pair.act, pair.spr);
+  SetAccessoryLayer(kPcLayerAccessoryMid, n);
 }
 
 void CPc::SetShield(int32_t n) {
   m_shield = n;
-  std::string act, spr;
-  const CUIResourceMgr* paths = InstanceCUIResourceMgr();
   // Babies carry no shield.
-  if (!m_isBaby && paths) {
-    paths->GetShieldPath(act, kSpritePathAct, GetSpriteJob(), m_sex, n);
-    paths->GetShieldPath(spr, kSpritePathSpr, GetSpriteJob(), m_sex, n);
-  }
-  SetLayerPair(kPcLayerShield, act, spr);
+  const PathPair pair = m_isBaby ? PathPair{} : PathsOf([&](const CUIResourceMgr& paths, std::string& name, auto kind) {
+    paths.GetShieldPath(name, kind, GetSpriteJob(), m_sex, n);
+  });
+  SetLayerPair(kPcLayerShield, pair.act, pair.spr);
 }
 
 void CPc::SetRobe(int32_t n, bool ignore) {
@@ -124,8 +125,7 @@ void CPc::SetRobe(int32_t n, bool ignore) {
   bool helm = false;
   QueryIsHelmRobe(n, helm);
   m_isHelmRobe = helm ? 1 : 0;
-  const PathPair pair = Accessory(GetSpriteJob(), m_sex, m_head, helm ? n : 0);
-  SetLayerPair(kPcLayerHelmRobe, pair.act, pair.spr);
+  SetAccessoryLayer(kPcLayerHelmRobe, helm ? n : 0);
 }
 
 int64_t CPc::GetWeaponShield() const {

@@ -251,6 +251,8 @@ class CRenderObject : public CGameObject {
 
  private:
   void ReleaseResources();
+  // The clock both sequences start with: the end time when timed, the loop, no hold, tick 0.
+  void StartSequenceClock(int timed, uint32_t duration, int loop);
   void AdvancePairSequence();
   void AdvanceFiveStepSequence();
   void EndSequence();

@@ -6,6 +6,14 @@
 #include "actors/actortime.h"
 #include "actors/renderobject.h"
 
+void CRenderObject::StartSequenceClock(int timed, uint32_t duration, int loop) {
+  m_scriptTimed = timed;
+  m_scriptEndTime = timed ? ActorNow() + duration : 0;
+  m_scriptLoop = loop;
+  m_scriptHold = 0;
+  m_scriptTick = 0;
+}
+
 void CRenderObject::StartPairSequence(int action, int firstFrame, int lastFrame, int finalAction, int finalFrame,
                                       int timed, uint32_t duration, int loop) {
   m_scriptAction = static_cast<uint8_t>(action);
@@ -14,11 +22,7 @@ void CRenderObject::StartPairSequence(int action, int firstFrame, int lastFrame,
   m_scriptLast = static_cast<uint8_t>(lastFrame);
   m_scriptFinalAction = static_cast<uint8_t>(finalAction);
   m_scriptFinalMotion = static_cast<uint8_t>(finalFrame);
-  m_scriptTimed = timed;
-  m_scriptEndTime = timed ? ActorNow() + duration : 0;
-  m_scriptLoop = loop;
-  m_scriptHold = 0;
-  m_scriptTick = 0;
+  StartSequenceClock(timed, duration, loop);
   m_scriptFiveActive = 0;
   m_scriptPairActive = 1;
 }
@@ -29,11 +33,7 @@ void CRenderObject::StartFiveStepSequence(const uint8_t (&actions)[5], const uin
   std::copy(std::begin(frames), std::end(frames), m_scriptStepMotions);
   m_scriptStep = 0;
   m_scriptLast = 4;
-  m_scriptTimed = timed;
-  m_scriptEndTime = timed ? ActorNow() + duration : 0;
-  m_scriptLoop = loop;
-  m_scriptHold = 0;
-  m_scriptTick = 0;
+  StartSequenceClock(timed, duration, loop);
   m_scriptPairActive = 0;
   m_scriptFiveActive = 1;
 }

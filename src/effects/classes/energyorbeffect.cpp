@@ -60,9 +60,7 @@ void CEnergyOrbEffect::OnCreate() {
     for (int32_t j = 0; j < m_particlesPerOrb; ++j) {
       CParticle* particle = pools->NewParticle(m_position, CParticle::kEffectRenderFlags);
       if (!particle) continue;
-      particle->m_tags[0] = m_kind;
-      particle->m_tags[1] = 1;
-      particle->m_tags[kOrbTagInner] = j;
+      particle->Tag(m_kind, j);
       particle->m_tags[kOrbTagOrb] = orb;
       particle->m_angle = static_cast<float>(orb * spacing);
       particle->SetTexture("effect\\thunder_center.bmp");

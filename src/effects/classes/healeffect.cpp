@@ -321,11 +321,7 @@ void CHealEffect::PlaceSpark(CParticle& particle) {
   TurnQuadToCamera(points);
   const CVec3& o = particle.m_offset;
   const std::array<CVec3, 4> corners = {o + points[3], o + points[0], o + points[2], o + points[1]};
-  for (size_t i = 0; i < corners.size(); ++i) {
-    particle.m_corners[i].x = corners[i].x;
-    particle.m_corners[i].y = corners[i].y;
-    particle.m_corners[i].z = corners[i].z;
-  }
+  for (size_t i = 0; i < corners.size(); ++i) CParticle::SetCornerPoint(particle.m_corners[i], corners[i]);
 }
 
 void CHealEffect::Render() {

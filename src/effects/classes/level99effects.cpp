@@ -305,11 +305,7 @@ void CLightSphereEffect::UpdateRay(CParticle& ray) {
   const CVec3 left = across ? CVec3{0.0f, -lift, -0.5f} : CVec3{-0.5f, -lift, 0.0f};
   const CVec3 right = across ? CVec3{0.0f, -lift, 0.5f} : CVec3{0.5f, -lift, 0.0f};
   const CVec3 corners[4] = {tip, tip, left, right};
-  for (int i = 0; i < 4; ++i) {
-    ray.m_corners[i].x = corners[i].x;
-    ray.m_corners[i].y = corners[i].y;
-    ray.m_corners[i].z = corners[i].z;
-  }
+  for (int i = 0; i < 4; ++i) CParticle::SetCornerPoint(ray.m_corners[i], corners[i]);
 }
 
 void CLightSphereEffect::Render() {

@@ -42,10 +42,7 @@ void CRectUpEffect::OnCreate() {
         if (!column) continue;
         column->m_offset =
             CVec3{kRectUpWallGap * static_cast<float>(col), 0.0f, kRectUpWallGap * static_cast<float>(row)};
-        column->m_tags[0] = m_kind;
-        column->m_tags[1] = 1;
-        column->m_tags[kRingStripColumnTag] = c;
-        column->m_tags[3] = 0;
+        column->Tag(m_kind, c);
         column->m_values[kWaveValue].i = Rand() % 360;
         column->m_angle = static_cast<float>(kRectUpFirstCorner + kRectUpCornerStep * c);
         column->m_values[kHeightValue].f = 0.0f;

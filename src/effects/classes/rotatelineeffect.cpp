@@ -31,9 +31,7 @@ void CRotateLineEffect::OnCreate() {
     for (int column = 0; column < kColumnCount; ++column) {
       CParticle* particle = pools->NewParticle(m_position, CParticle::kEffectRenderFlags);
       if (!particle) continue;
-      particle->m_tags[0] = m_kind;
-      particle->m_tags[1] = 1;
-      particle->m_tags[kColumnTag] = column;
+      particle->Tag(m_kind, column);
       particle->m_tags[3] = band;
       particle->SetTexture("effect\\cloud11.tga");
       particle->m_values[kArc].i = 30;

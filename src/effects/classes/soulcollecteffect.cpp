@@ -46,9 +46,7 @@ void CSoulCollectEffect::OnCreate() {
     for (int32_t layer = 0; layer < 2; ++layer) {
       CParticle* particle = pools->NewParticle(m_position, kSoulRenderFlags);
       if (!particle) continue;
-      particle->m_tags[0] = m_kind;
-      particle->m_tags[1] = 1;
-      particle->m_tags[kSoulTag] = static_cast<int32_t>(m_particles.size() / 2);
+      particle->Tag(m_kind, static_cast<int32_t>(m_particles.size() / 2));
       particle->m_tags[kLayerTag] = layer;
       particle->SetTexture(kSoulTexture);
       particle->m_alpha = 0;

@@ -70,10 +70,7 @@ void CStormKickEffect::CreateBlades() {
     CParticle* blade = pools->NewParticle(m_position, CParticle::kEffectRenderFlags);
     if (!blade) continue;
     blade->SetTexture("effect\\storm2.tga");
-    blade->m_tags[0] = m_kind;
-    blade->m_tags[1] = 1;
-    blade->m_tags[kColumnTag] = i;
-    blade->m_tags[3] = 0;
+    blade->Tag(m_kind, i);
     blade->m_speedScale = 40.0f;
     blade->m_alpha = 0;
     blade->m_angle = static_cast<float>(Rand() % 360);
@@ -110,9 +107,7 @@ void CStormKickEffect::CreateClouds(int layer) {
       CParticle* cloud = pools->NewParticle(m_position, CParticle::kEffectRenderFlags);
       if (!cloud) continue;
       cloud->SetTexture("effect\\cloud11.tga");
-      cloud->m_tags[0] = m_kind;
-      cloud->m_tags[1] = 1;
-      cloud->m_tags[kColumnTag] = i;
+      cloud->Tag(m_kind, i);
       cloud->m_tags[3] = ring;
       cloud->m_alpha = 0;
       cloud->m_values[kArc].i = 30;

@@ -122,9 +122,7 @@ void CThrowItemEffect::OnCreate() {
     for (int32_t j = 0; j < m_groupSize; ++j) {
       CParticle* particle = pools->NewParticle(m_position, CParticle::kEffectRenderFlags);
       if (!particle) continue;
-      particle->m_tags[0] = m_kind;
-      particle->m_tags[1] = 1;
-      particle->m_tags[kThrowIndexTag] = j;
+      particle->Tag(m_kind, j);
       particle->m_tags[kThrowGroupTag] = group;
       SetUpParticle(*particle);
       m_particles.push_back(particle);

@@ -53,10 +53,7 @@ void LaunchMote(CKesEffect& effect, const MoteValues& v) {
     prim->m_green = v.green;
     prim->m_blue = v.blue;
   }
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = v.maxAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kMoteFadeIn;
-  prim->m_fadeOutFrame = prim->m_duration - kMoteFadeOut;
+  kessteps::FadeInOut(*prim, v.maxAlpha, kMoteFadeIn, kMoteFadeOut);
   kessteps::Texture(*prim, kMoteTexture);
   prim->m_layers[0].active = v.layerMarker;
 }
@@ -91,10 +88,7 @@ void LaunchGlow(CKesEffect& effect, const AgilityRow& row) {
   prim->m_speedAccel = prim->m_speed / life * kGlowBrake;
   prim->m_width = kGlowWidth;
   prim->m_height = kGlowHeight;
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = kGlowMaxAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kGlowFadeIn;
-  prim->m_fadeOutFrame = prim->m_duration - kGlowFadeOut;
+  kessteps::FadeInOut(*prim, kGlowMaxAlpha, kGlowFadeIn, kGlowFadeOut);
   kessteps::Texture(*prim, row.glowTexture);
   prim->m_layers[0].active = row.layerMarker;
 }

@@ -23,6 +23,19 @@ constexpr uint32_t kAnchorDiffuse = 0xFF000000u;
 
 }  // namespace
 
+void FadeIn(CEffectPrim& prim, float frames) {
+  prim.m_alpha = 0;
+  prim.m_alphaSpeed = prim.m_maxAlpha / frames;
+}
+
+void FadeInOut(CEffectPrim& prim, float most, float fadeIn, int32_t fadeOut) {
+  prim.m_maxAlpha = most;
+  FadeIn(prim, fadeIn);
+  prim.m_fadeOutFrame = prim.m_duration - fadeOut;
+}
+
+float Life(int32_t frames) { return static_cast<float>(frames > 0 ? frames : 1); }
+
 CTexture* TextureNamed(const char* name) {
   CTextureCache* cache = InstanceCTextureCache();
   return cache && name ? cache->GetTexture(name, 0, 0) : nullptr;

@@ -28,6 +28,12 @@ void Texture(CEffectPrim& prim, const char* name);
 void Textures(CEffectPrim& prim, std::initializer_list<const char*> names);
 void Sprite(CEffectPrim& prim, const char* sprName, const char* actName);
 void Segments(CEffectPrim& prim);
+// The alpha rises from 0 to m_maxAlpha over so many frames.
+void FadeIn(CEffectPrim& prim, float frames);
+// The alpha rises from 0 to most over fadeIn frames and fades over the last fadeOut frames of the life.
+void FadeInOut(CEffectPrim& prim, float most, float fadeIn, int32_t fadeOut);
+// A life of 0 or less divides as one frame, so no speed becomes endless.
+float Life(int32_t frames);
 // The primitive's m_matrix from whole degrees.
 void Yaw(CEffectPrim& prim, float degrees);
 void Tilt(CEffectPrim& prim, float degrees);

@@ -26,10 +26,7 @@ bool ScriptForId219(CKesEffect& effect, const BuilderArgs& args) {
   prim->m_height = kPillarFootHeight;
   prim->m_heightSpeed = args.Float(0);
   prim->m_heightAccel = kPillarHeightAccel;
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = kPillarMostAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kPillarRiseFrames;
-  prim->m_fadeOutFrame = prim->m_duration - kPillarFadeFrames;
+  kessteps::FadeInOut(*prim, kPillarMostAlpha, kPillarRiseFrames, kPillarFadeFrames);
   kessteps::Texture(*prim, kPillarTexture);
   return true;
 }

@@ -31,9 +31,6 @@ constexpr float kHundredth = 100.0f;
 constexpr const char* kBallSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\fireball.spr";
 constexpr const char* kBallAct = "\xc0\xcc\xc6\xd1\xc6\xae\\fireball.act";
 
-// A life of 0 or less divides as one frame.
-float Life(int32_t frames) { return static_cast<float>(frames > 0 ? frames : 1); }
-
 // A distance of no number (a target point of none) counts as 0: the primitive stays where it starts.
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 
@@ -74,7 +71,7 @@ void LaunchBall(CKesEffect& effect, const BallLook& look) {
   prim->m_flags |= kBallFlags;
   prim->m_relPos = {0.0f, kBallLift, 0.0f};
   const float dist = AimAtTarget(*prim, effect, look.turn);
-  prim->m_speed = -dist / Life(prim->m_duration);
+  prim->m_speed = -dist / kessteps::Life(prim->m_duration);
   kessteps::Yaw(*prim, prim->m_angle);
   prim->m_scale = look.scale;
   prim->m_frameDelay = 1;
@@ -222,7 +219,7 @@ void LaunchArrowSpark(CKesEffect& effect) {
   CEffectPrim* prim = kessteps::Launch(effect, kSparkType);
   if (!prim) return;
   prim->m_duration = kessteps::R(kSparkLifeRange) + kSparkLifeBase;
-  const float life = Life(prim->m_duration);
+  const float life = kessteps::Life(prim->m_duration);
   prim->m_angle = static_cast<float>(kessteps::R(kSparkYawRange) - kSparkYawHalf) + effect.m_yaw;
   prim->m_angle2 = static_cast<float>(kessteps::R(kSparkPitchRange) - kSparkPitchHalf) + effect.m_pitch;
   kessteps::TiltThenYaw(*prim, prim->m_angle2, prim->m_angle);
@@ -244,8 +241,7 @@ void LaunchImpactRing(CKesEffect& effect) {
   prim->m_radiusSpeed = kImpactSpeed;
   prim->m_radiusAccel = kImpactBrake * prim->m_radiusSpeed / static_cast<float>(prim->m_duration + kImpactBrakeFrames);
   prim->m_maxSize = kImpactMaxSize;
-  prim->m_alpha = 0;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kImpactFadeIn;
+  kessteps::FadeIn(*prim, kImpactFadeIn);
   prim->m_fadeOutFrame = prim->m_duration - kImpactFadeOut;
   kessteps::Segments(*prim);
   kessteps::Texture(*prim, kImpactTexture);
@@ -289,7 +285,7 @@ void LaunchMote(CKesEffect& effect, int32_t i, int32_t red, int32_t green, int32
   if (!prim) return;
   prim->m_angle3 = kMoteFirstFan + kMoteFanStep * static_cast<float>(i);
   prim->m_duration = kMoteLife;
-  const float life = Life(prim->m_duration);
+  const float life = kessteps::Life(prim->m_duration);
   prim->m_relPos = {0.0f, kMoteLift, 0.0f};
   prim->m_radius = Finite(prim->DistanceTo(effect.m_offset.x, effect.m_offset.z));
   prim->FaceToward(effect.m_offset.x, effect.m_offset.z);
@@ -409,7 +405,7 @@ void LaunchFalconHit(CKesEffect& effect, float facing) {
   const int32_t y = (kessteps::R(kHitYRange) + 1) / kHitYDivisor - kHitYBase;
   prim->m_relPos = {static_cast<float>(x), static_cast<float>(y), 0.0f};
   prim->m_speed = kHitSpeed;
-  prim->m_speedAccel = kHalfBrake * prim->m_speed / Life(prim->m_duration);
+  prim->m_speedAccel = kHalfBrake * prim->m_speed / kessteps::Life(prim->m_duration);
   prim->m_size2 = kHitSize2;
   prim->m_maxSize = kHitMaxSize;
   prim->m_height = kHitHeight;

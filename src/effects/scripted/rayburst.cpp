@@ -51,10 +51,7 @@ CEffectPrim* LaunchRay(CKesEffect& effect, const RayLook& look) {
   prim->m_height = look.drawnLength ? static_cast<float>(kessteps::R(kRayLengthRange) + kRayLengthBase) : 0.0f;
   prim->m_heightSpeed = static_cast<float>(kessteps::R(look.speedRange) + look.speedBase) / look.speedDivisor;
   if (look.fades) {
-    prim->m_alpha = 0;
-    prim->m_maxAlpha = kRayMaxAlpha;
-    prim->m_alphaSpeed = prim->m_maxAlpha / kRayFadeIn;
-    prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / kRayFadeShare;
+    kessteps::FadeInOut(*prim, kRayMaxAlpha, kRayFadeIn, prim->m_duration / kRayFadeShare);
   }
   kessteps::Texture(*prim, kRayTexture);
   return prim;
@@ -81,10 +78,7 @@ bool ScriptForId16(CKesEffect& effect, const BuilderArgs&) {
     disc->m_flags |= kBashDiscFlags;
     disc->m_relPos.y = kRayLift;
     disc->m_radius = kBashDiscRadius;
-    disc->m_alpha = 0;
-    disc->m_maxAlpha = kBashDiscAlpha;
-    disc->m_alphaSpeed = disc->m_maxAlpha / kBashDiscFadeIn;
-    disc->m_fadeOutFrame = disc->m_duration - kFadeFrames;
+    kessteps::FadeInOut(*disc, kBashDiscAlpha, kBashDiscFadeIn, kFadeFrames);
     kessteps::Texture(*disc, kBashDiscTexture);
   }
   for (int32_t i = 0; i < kRays; ++i) LaunchRay(effect, kBashRays);

@@ -17,8 +17,6 @@ constexpr int32_t kGroundRenderFlags = 0x200;
 constexpr float kUpright = 90.0f;
 constexpr float kHalfBrake = -0.5f;
 
-float Life(int32_t frames) { return static_cast<float>(frames > 0 ? frames : 1); }
-
 // The ground ring pair and its blast: the lives (0: the effect's), fade-outs and textures per id.
 struct BlastRow {
   const char* wave;
@@ -51,10 +49,9 @@ void LaunchBlastRing(CKesEffect& effect, const BlastRow& row, int32_t life) {
   prim->m_renderFlags |= kGroundRenderFlags;
   prim->m_angle2 = kUpright;
   prim->m_radiusSpeed = kBlastRingSpeed;
-  prim->m_radiusAccel = prim->m_radiusSpeed / Life(prim->m_duration) * kHalfBrake;
+  prim->m_radiusAccel = prim->m_radiusSpeed / kessteps::Life(prim->m_duration) * kHalfBrake;
   prim->m_maxSize = kBlastRingMaxSize;
-  prim->m_alpha = 0;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kBlastFadeIn;
+  kessteps::FadeIn(*prim, kBlastFadeIn);
   prim->m_fadeOutFrame = FadeOut(row, prim->m_duration);
   kessteps::Segments(*prim);
   kessteps::Texture(*prim, row.ringTexture);
@@ -65,10 +62,9 @@ void LaunchBlastWave(CKesEffect& effect, const BlastRow& row) {
   if (!prim) return;
   prim->m_duration = row.blastLife > 0 ? row.blastLife : effect.GetDuration();
   prim->m_radiusSpeed = kBlastSpeed;
-  prim->m_radiusAccel = prim->m_radiusSpeed / Life(prim->m_duration) * kHalfBrake;
+  prim->m_radiusAccel = prim->m_radiusSpeed / kessteps::Life(prim->m_duration) * kHalfBrake;
   prim->m_angleSpeed = kBlastSpin;
-  prim->m_alpha = 0;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kBlastFadeIn;
+  kessteps::FadeIn(*prim, kBlastFadeIn);
   prim->m_fadeOutFrame = FadeOut(row, prim->m_duration);
   kessteps::Texture(*prim, row.blastTexture);
 }
@@ -114,10 +110,7 @@ bool ScriptForId36(CKesEffect& effect, const BuilderArgs&) {
       prim->m_size2 = prim->m_maxSize = band.size;
       prim->m_angleSpeed = band.spin;
       prim->m_height = band.height;
-      prim->m_alpha = 0;
-      prim->m_maxAlpha = kBandMaxAlpha;
-      prim->m_alphaSpeed = prim->m_maxAlpha / kBandFadeIn;
-      prim->m_fadeOutFrame = prim->m_duration - kBandFadeFrames;
+      kessteps::FadeInOut(*prim, kBandMaxAlpha, kBandFadeIn, kBandFadeFrames);
       kessteps::Texture(*prim, kBandTexture);
     }
   }
@@ -130,7 +123,7 @@ bool ScriptForId36(CKesEffect& effect, const BuilderArgs&) {
   pulse->m_angle2 = kUpright;
   kessteps::TiltThenYaw(*pulse, pulse->m_angle2, 0.0f);
   pulse->m_radiusSpeed = kPulseSpeed;
-  pulse->m_radiusAccel = pulse->m_radiusSpeed / Life(pulse->m_duration) * kHalfBrake;
+  pulse->m_radiusAccel = pulse->m_radiusSpeed / kessteps::Life(pulse->m_duration) * kHalfBrake;
   pulse->m_fadeOutFrame = pulse->m_duration - pulse->m_duration / kPulseFadeShare;
   kessteps::Segments(*pulse);
   kessteps::Texture(*pulse, kBandTexture);
@@ -154,7 +147,7 @@ CEffectPrim* LaunchLens(CKesEffect& effect, int32_t life, float speed, float siz
   kessteps::TiltThenYaw(*prim, kLensTilt, prim->m_angle);
   if (place) prim->m_relPos = *place;
   prim->m_speed = speed;
-  prim->m_speedAccel = prim->m_speed / Life(prim->m_duration) * kHalfBrake;
+  prim->m_speedAccel = prim->m_speed / kessteps::Life(prim->m_duration) * kHalfBrake;
   prim->m_size2 = size2;
   prim->m_maxSize = maxSize;
   prim->m_height = height;

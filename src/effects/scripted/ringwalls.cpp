@@ -24,14 +24,6 @@ constexpr float kHalfBrake = -0.5f;
 constexpr const char* kRingBlue = "effect\\ring_blue.tga";
 constexpr const char* kRingYellow = "effect\\ring_yellow.tga";
 
-// A life of 0 or less divides as one frame.
-float Life(int32_t frames) { return static_cast<float>(frames > 0 ? frames : 1); }
-
-void FadeIn(CEffectPrim& prim, float frames) {
-  prim.m_alpha = 0;
-  prim.m_alphaSpeed = prim.m_maxAlpha / frames;
-}
-
 // The blue ring pair: a slow-turning band and a quick arc that rises out of it.
 struct RingValues {
   float speedAccel, angleSpeed, arcAngle;
@@ -64,7 +56,7 @@ bool ScriptForId6(CKesEffect& effect, const BuilderArgs&) {
     prim->m_maxSize = v.maxSize;
     prim->m_height = v.height;
     prim->m_heightSpeed = v.heightSpeed;
-    if (v.heightBrakes) prim->m_heightAccel = kPairRiseBrake * prim->m_heightSpeed / Life(prim->m_duration);
+    if (v.heightBrakes) prim->m_heightAccel = kPairRiseBrake * prim->m_heightSpeed / kessteps::Life(prim->m_duration);
     prim->m_alpha = v.alpha;
     prim->m_maxAlpha = v.maxAlpha;
     prim->m_alphaSpeed = v.alphaSpeed;
@@ -218,9 +210,9 @@ void LaunchExplosionRing(CKesEffect& effect) {
     ring->m_maxAlpha = kBlastGroundAlpha;
     ring->m_angle2 = kUpright;
     ring->m_radiusSpeed = kBlastGroundSpeed;
-    ring->m_radiusAccel = kHalfBrake * ring->m_radiusSpeed / Life(ring->m_duration);
+    ring->m_radiusAccel = kHalfBrake * ring->m_radiusSpeed / kessteps::Life(ring->m_duration);
     ring->m_maxSize = kBlastGroundMaxSize;
-    FadeIn(*ring, kBlastGroundFadeIn);
+    kessteps::FadeIn(*ring, kBlastGroundFadeIn);
     ring->m_fadeOutFrame = ring->m_duration - kBlastFadeOut;
     kessteps::Segments(*ring);
     kessteps::Texture(*ring, kRingYellow);
@@ -228,11 +220,9 @@ void LaunchExplosionRing(CKesEffect& effect) {
   if (CEffectPrim* blast = kessteps::Launch(effect, kBlastType)) {
     blast->m_duration = kBlastLife;
     blast->m_radiusSpeed = kBlastSpeed;
-    blast->m_radiusAccel = kHalfBrake * blast->m_radiusSpeed / Life(blast->m_duration);
+    blast->m_radiusAccel = kHalfBrake * blast->m_radiusSpeed / kessteps::Life(blast->m_duration);
     blast->m_angleSpeed = kBlastSpin;
-    blast->m_maxAlpha = kBlastAlpha;
-    FadeIn(*blast, kBlastFadeIn);
-    blast->m_fadeOutFrame = blast->m_duration - kBlastFadeOut;
+    kessteps::FadeInOut(*blast, kBlastAlpha, kBlastFadeIn, kBlastFadeOut);
     kessteps::Texture(*blast, kBlastTexture);
   }
 }
@@ -276,7 +266,7 @@ void DressWall(CKesEffect& effect, CEffectPrim& prim, const CageValues& v, float
   prim.m_heightSpeed = kWallRise;
   if (v.fadesIn) {
     prim.m_maxAlpha = kWallAlpha;
-    FadeIn(prim, kWallFadeIn);
+    kessteps::FadeIn(prim, kWallFadeIn);
   } else {
     prim.m_alpha = kWallAlpha;
   }

@@ -136,10 +136,7 @@ void LaunchClosingDisc(CKesEffect& effect) {
   prim->m_duration = kLife;
   prim->m_flags |= kFullDiscFlag;
   prim->m_relPos.y = kBurstLift;
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = kMostAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kFadeInFrames;
-  prim->m_fadeOutFrame = prim->m_duration - kFadeFrames;
+  kessteps::FadeInOut(*prim, kMostAlpha, kFadeInFrames, kFadeFrames);
   kessteps::Texture(*prim, kDownTexture);
 }
 

@@ -48,8 +48,7 @@ void LaunchExplosion(CKesEffect& effect) {
   prim->m_relPos.x = GetSinByDegree(t) * r;
   prim->m_relPos.y = -(GetCosByDegree(t) * r) + kLift;
   prim->m_height = prim->m_width = static_cast<float>(kessteps::R(kSizeRange) + kSizeBase);
-  prim->m_alpha = 0;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kFadeInFrames;
+  kessteps::FadeIn(*prim, kFadeInFrames);
   prim->m_fadeOutFrame = LessThird(prim->m_duration);
   prim->m_loop = 0;
   prim->m_frameDelay = kDelay;

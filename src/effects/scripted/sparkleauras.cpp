@@ -164,10 +164,7 @@ CEffectPrim* LaunchDisc(CKesEffect& effect, const DiscValues& values) {
   prim->m_duration = kHealLife;
   prim->m_size2 = prim->m_maxSize = values.size;
   prim->m_height = values.height;
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = values.maxAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kDiscRiseFrames;
-  prim->m_fadeOutFrame = prim->m_duration - kDiscFadeFrames;
+  kessteps::FadeInOut(*prim, values.maxAlpha, kDiscRiseFrames, kDiscFadeFrames);
   kessteps::Texture(*prim, kDiscTexture);
   return prim;
 }
@@ -274,10 +271,7 @@ void LaunchBlessingColumn(CKesEffect& effect) {
   prim->m_red = kBlessingRed;
   prim->m_green = kBlessingGreen;
   prim->m_blue = kBlessingBlue;
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = kColumnMaxAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kColumnRiseFrames;
-  prim->m_fadeOutFrame = prim->m_duration - kColumnFadeFrames;
+  kessteps::FadeInOut(*prim, kColumnMaxAlpha, kColumnRiseFrames, kColumnFadeFrames);
   kessteps::Segments(*prim);
   kessteps::Texture(*prim, kDiscTexture);
 }

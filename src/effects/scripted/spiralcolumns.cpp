@@ -103,10 +103,7 @@ void LaunchBaseRing(CKesEffect& effect) {
   prim->m_radius = kRadius;
   prim->m_relPos.y -= 1.0f;
   prim->m_angle2 = kFlat;
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = kMostAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kFadeInFrames;
-  prim->m_fadeOutFrame = prim->m_duration - kFadeFrames;
+  kessteps::FadeInOut(*prim, kMostAlpha, kFadeInFrames, kFadeFrames);
   kessteps::Segments(*prim);
   kessteps::Texture(*prim, "effect\\alpha_down.tga");
 }

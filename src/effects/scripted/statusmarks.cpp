@@ -34,14 +34,6 @@ constexpr const char* kAlphaDownTexture = "effect\\alpha_down.tga";
 constexpr const char* kCoinSpr = "\xc0\xcc\xc6\xd1\xc6\xae\\\xb5\xbf\xc0\xfc.spr";
 constexpr const char* kCoinAct = "\xc0\xcc\xc6\xd1\xc6\xae\\\xb5\xbf\xc0\xfc.act";
 
-// A life that is 0 or less divides as one frame, so no speed becomes endless.
-float Life(int32_t frames) { return static_cast<float>(frames > 0 ? frames : 1); }
-
-void FadeIn(CEffectPrim& prim, float frames) {
-  prim.m_alpha = 0;
-  prim.m_alphaSpeed = prim.m_maxAlpha / frames;
-}
-
 // The slow mark: a sign sinking over the master and light streaks rising around it.
 constexpr float kSlowSignWidth = 40.0f;
 constexpr float kSlowSignHeight = 10.0f;
@@ -71,12 +63,10 @@ void LaunchSlowSign(CKesEffect& effect) {
   prim->m_relPos.y += kSignLift;
   prim->m_angle = kSlowSignAngle;
   prim->m_speed = kSlowSignSpeed;
-  prim->m_speedAccel = -prim->m_speed / Life(prim->m_duration);
+  prim->m_speedAccel = -prim->m_speed / kessteps::Life(prim->m_duration);
   prim->m_width = kSlowSignWidth;
   prim->m_height = kSlowSignHeight;
-  prim->m_maxAlpha = kSlowAlpha;
-  FadeIn(*prim, kSlowSignFadeIn);
-  prim->m_fadeOutFrame = prim->m_duration - kSlowSignFadeOut;
+  kessteps::FadeInOut(*prim, kSlowAlpha, kSlowSignFadeIn, kSlowSignFadeOut);
   kessteps::Texture(*prim, kSlowTexture);
   prim->m_layers[0].active = 0;
 }
@@ -93,9 +83,7 @@ void LaunchSlowStreak(CKesEffect& effect) {
   prim->m_speedAccel = kSlowStreakAccel;
   prim->m_width = static_cast<float>(kessteps::R(kSlowStreakWidthRange) + kSlowStreakWidthBase) / kTenth;
   prim->m_height = kSlowStreakHeight;
-  prim->m_maxAlpha = kSlowAlpha;
-  FadeIn(*prim, kSlowStreakFadeIn);
-  prim->m_fadeOutFrame = prim->m_duration - kSlowStreakFadeOut;
+  kessteps::FadeInOut(*prim, kSlowAlpha, kSlowStreakFadeIn, kSlowStreakFadeOut);
   kessteps::Texture(*prim, kSlowStreakTexture);
   prim->m_layers[0].active = 0;
 }
@@ -138,9 +126,9 @@ void LaunchEndureSign(CKesEffect& effect) {
   prim->m_width = prim->m_height = kEndureSignSize;
   prim->m_widthSpeed = prim->m_heightSpeed = kEndureSignShrink;
   prim->m_period = prim->m_duration - kEndureSignHold;
-  prim->m_widthAccel = -prim->m_widthSpeed / Life(prim->m_period);
-  prim->m_heightAccel = -prim->m_heightSpeed / Life(prim->m_period);
-  FadeIn(*prim, kEndureFadeIn);
+  prim->m_widthAccel = -prim->m_widthSpeed / kessteps::Life(prim->m_period);
+  prim->m_heightAccel = -prim->m_heightSpeed / kessteps::Life(prim->m_period);
+  kessteps::FadeIn(*prim, kEndureFadeIn);
   prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / kFadeShare;
   kessteps::Texture(*prim, kEndureTexture);
   prim->m_layers[0].active = 0;
@@ -153,10 +141,10 @@ void LaunchEndureStreak(CKesEffect& effect) {
   const int32_t angle = kessteps::R(kTurns);
   prim->m_angle = prim->m_angle3 = static_cast<float>(angle);
   prim->m_speed = kEndureStreakSpeed;
-  prim->m_speedAccel = -prim->m_speed / Life(prim->m_duration);
+  prim->m_speedAccel = -prim->m_speed / kessteps::Life(prim->m_duration);
   prim->m_width = static_cast<float>(kessteps::R(kEndureStreakWidthRange) + kEndureStreakWidthBase) / kHundredth;
   prim->m_height = static_cast<float>(kessteps::R(kEndureStreakHeightRange) + kEndureStreakHeightBase);
-  FadeIn(*prim, kEndureFadeIn);
+  kessteps::FadeIn(*prim, kEndureFadeIn);
   prim->m_fadeOutFrame = prim->m_duration - prim->m_duration / kFadeShare;
   const float far = static_cast<float>(kessteps::R(kEndureStreakFarRange) + kEndureStreakFarBase);
   prim->m_relPos.x = DegreeSin(angle) * far;
@@ -213,8 +201,7 @@ bool ScriptForId45(CKesEffect& effect, const BuilderArgs&) {
   prim->m_period = kessteps::R(kWanderPeriodRange) + kWanderPeriodBase;
   prim->m_scale = static_cast<float>(kessteps::R(kWanderScaleRange) + kWanderScaleBase) / kHundredth;
   prim->m_maxAlpha = kWanderMaxAlpha;
-  prim->m_alpha = 0;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kWanderRise;
+  kessteps::FadeIn(*prim, kWanderRise);
   prim->m_useAlphaKeys = 1;
   prim->m_keyIndex = 0;
   for (const AlphaKey& key : kWanderKeys) {
@@ -252,7 +239,7 @@ void LaunchCoin(CKesEffect& effect) {
   CEffectPrim* prim = kessteps::Launch(effect, kCoinType);
   if (!prim) return;
   prim->m_duration = kessteps::R(kCoinLifeRange) + kCoinLifeBase;
-  const float life = Life(prim->m_duration);
+  const float life = kessteps::Life(prim->m_duration);
   prim->m_angle = static_cast<float>(kCoinTurnStep * kessteps::R(kCoinTurnSteps));
   kessteps::Yaw(*prim, prim->m_angle);
   const float near = static_cast<float>(kessteps::R(kCoinNearRange) + kCoinNearBase);

@@ -165,4 +165,34 @@ TEST_F(BuilderStepsTest, TheMinimalEffectsTestsTellAnyOnValueFromExactlyOne) {
   }
 }
 
+TEST_F(BuilderStepsTest, TheFadeStepsRiseFromZeroAndCountTheFadeOutFromTheEnd) {
+  CEffectPrim* prim = kessteps::Launch(*effect, 15);
+  ASSERT_NE(prim, nullptr);
+  prim->m_duration = 45;
+  prim->m_alpha = 254;
+  kessteps::FadeInOut(*prim, 170.0f, 6.0f, 10);
+  EXPECT_EQ(prim->m_alpha, 0.0f);
+  EXPECT_EQ(prim->m_maxAlpha, 170.0f);
+  EXPECT_EQ(prim->m_alphaSpeed, 170.0f / 6.0f) << "the float quotient, to the bit";
+  EXPECT_EQ(prim->m_fadeOutFrame, 35);
+
+  // The rise alone keeps the most alpha the primitive has and its fade-out frame.
+  prim->m_maxAlpha = 90.0f;
+  prim->m_alpha = 40.0f;
+  kessteps::FadeIn(*prim, 20.0f);
+  EXPECT_EQ(prim->m_alpha, 0.0f);
+  EXPECT_EQ(prim->m_alphaSpeed, 90.0f / 20.0f);
+  EXPECT_EQ(prim->m_fadeOutFrame, 35);
+}
+
+TEST_F(BuilderStepsTest, ALifeOfNoFramesDividesAsOne) {
+  struct Case {
+    int32_t frames;
+    float life;
+  };
+  for (const Case& c : {Case{-5, 1.0f}, Case{0, 1.0f}, Case{1, 1.0f}, Case{57, 57.0f}}) {
+    EXPECT_EQ(kessteps::Life(c.frames), c.life) << c.frames;
+  }
+}
+
 }  // namespace

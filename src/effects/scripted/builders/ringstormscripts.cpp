@@ -218,10 +218,7 @@ void LaunchDisc(CKesEffect& effect) {
   prim->m_radius = 15;
   prim->m_relPos.y -= 1.5f;
   prim->m_angle2 = 90;
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = kDiscAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / 10.0f;
-  prim->m_fadeOutFrame = prim->m_duration - kFadeLead;
+  kessteps::FadeInOut(*prim, kDiscAlpha, 10.0f, kFadeLead);
   prim->InitSegments();
   kessteps::Texture(*prim, "effect\\alpha_down.tga");
 }

@@ -353,10 +353,7 @@ bool ScreenSparkles(CKesEffect& effect, const BuilderArgs& args) {
     prim->m_width = static_cast<float>(20 + R(100)) / 10.0f;
     prim->m_height = 0.1f + 0.1f * static_cast<float>(R(4));
   }
-  prim->m_alpha = 0;
-  prim->m_maxAlpha = kMaxAlpha;
-  prim->m_alphaSpeed = prim->m_maxAlpha / kRiseFrames;
-  prim->m_fadeOutFrame = prim->m_duration - kFadeLead;
+  kessteps::FadeInOut(*prim, kMaxAlpha, kRiseFrames, kFadeLead);
   kessteps::Texture(*prim, "effect\\ac_center2.tga");
   return true;
 }

@@ -22,6 +22,7 @@
 #include "modes/game/packets/chatnoticeline.h"
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/mapchange.h"
+#include "modes/game/packets/partymemberform.h"
 #include "modes/game/partymembers.h"
 #include "modes/game/skilltargetingstate.h"
 #include "navigation/navimgr.h"
@@ -35,34 +36,22 @@ namespace characters {
 
 constexpr size_t kOldPartyNameAt = 4;
 constexpr size_t kOldPartyNameBytes = 24;
-constexpr size_t kOldEntriesAt = 28;
-constexpr size_t kOldEntryBytes = 50;
-constexpr size_t kOldAccountAt = 0;
-constexpr size_t kOldNameAt = 4;
-constexpr size_t kOldNameBytes = 24;
-constexpr size_t kOldMapAt = 28;
-constexpr size_t kOldMapBytes = 16;
-constexpr size_t kOldRoleAt = 44;
-constexpr size_t kOldOfflineAt = 45;
-constexpr size_t kOldJobAt = 46;
-constexpr size_t kOldLevelAt = 48;
+constexpr partylist::PartyListForm kOldListForm{
+    .entriesAt = 28,
+    .entryBytes = 50,
+    .account = 0,
+    .character = partylist::kNoCharacterField,
+    .name = 4,
+    .map = 28,
+    .role = 44,
+    .offline = 45,
+    .job = 46,
+    .level = 48,
+};
 
 void HandlePartyListOld(CGameMode& mode, const PacketView& packet) {
-  // The count comes from the bytes that arrived; a partial last entry is left out.
-  const size_t count = packet.Length() > kOldEntriesAt ? (packet.Length() - kOldEntriesAt) / kOldEntryBytes : 0;
-  std::vector<PartyMemberEntry> entries(count);
-  for (size_t i = 0; i < count; ++i) {
-    const size_t at = kOldEntriesAt + i * kOldEntryBytes;
-    PartyMemberEntry& entry = entries[i];
-    entry.accountId = packet.U32(at + kOldAccountAt);
-    entry.name = std::string(packet.FixedText(at + kOldNameAt, kOldNameBytes));
-    entry.mapName = std::string(packet.FixedText(at + kOldMapAt, kOldMapBytes));
-    entry.role = packet.U8(at + kOldRoleAt);
-    entry.offline = packet.U8(at + kOldOfflineAt);
-    entry.job = packet.U16(at + kOldJobAt);
-    entry.level = packet.U16(at + kOldLevelAt);
-  }
-  RebuildPartyList(mode, packet.FixedText(kOldPartyNameAt, kOldPartyNameBytes), entries);
+  RebuildPartyList(mode, packet.FixedText(kOldPartyNameAt, kOldPartyNameBytes),
+                   partylist::ReadPartyListEntries(packet, kOldListForm));
 }
 
 // ---- 0x0A4B: the airship's map change on the same server ----

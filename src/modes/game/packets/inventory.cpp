@@ -226,6 +226,13 @@ void ReadNormalItem34(const PacketView& p, size_t at, CItemRecord& out) {
   out.m_flagA = (flags & kNormalFlagFavourite) ? 1 : 0;
 }
 
+bool ReadRemovedItem(const PacketView& packet, CItemRecord& out) {
+  out.Clear();
+  out.m_index = packet.I16(2);
+  out.m_count = packet.I32(4);
+  return out.m_count > 0;
+}
+
 namespace {
 
 using EquipRecordReader = void (*)(const PacketView&, size_t, CItemRecord&);

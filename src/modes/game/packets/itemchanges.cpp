@@ -199,11 +199,7 @@ void HandlePartyItemObtained(CGameMode&, const PacketView& packet) {
 void HandleCartItemRemoved(CGameMode& mode, const PacketView& packet) {
   ItemListState* context = ContextItemLists();
   if (!context) return;
-  CItemRecord record;
-  record.m_index = packet.I16(2);
-  record.m_count = packet.I32(4);
-  // An amount of 0 or less removes nothing.
-  if (record.m_count > 0) context->RemoveMerchantItem(record);
+  if (CItemRecord record; ReadRemovedItem(packet, record)) context->RemoveMerchantItem(record);
   GameModeItemRequest(mode).m_isItemRequestReady = 1;
 }
 

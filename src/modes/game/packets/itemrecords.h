@@ -51,6 +51,10 @@ void ReadNormalItem32(const PacketView& packet, size_t at, CItemRecord& out);
 void ReadNormalItem32F(const PacketView& packet, size_t at, CItemRecord& out);
 void ReadNormalItem34(const PacketView& packet, size_t at, CItemRecord& out);
 
+// The item a cart or storage removal names: its index (int16 at 2) and count (int32 at 4). False
+// for a count of 0 or less, which removes nothing.
+bool ReadRemovedItem(const PacketView& packet, CItemRecord& out);
+
 // The five-option block at `at` into the record: the entries whose id is not 0, in their order,
 // from the record's first option on; the option count is their number. (A gap before a used entry
 // does not push the last used one out.)

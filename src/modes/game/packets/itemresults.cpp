@@ -257,11 +257,7 @@ void HandleStorageCounts(CGameMode&, const PacketView& packet) {
 void HandleStorageItemRemoved(CGameMode& mode, const PacketView& packet) {
   ItemListState* context = ContextItemLists();
   if (!context) return;
-  CItemRecord record;
-  record.m_index = packet.I16(2);
-  record.m_count = packet.I32(4);
-  // A count of 0 or less removes nothing.
-  if (record.m_count > 0) context->RemoveStorageItem(record);
+  if (CItemRecord record; ReadRemovedItem(packet, record)) context->RemoveStorageItem(record);
   GameModeItemGates(mode).m_isStorageChanged = 1;
 }
 

@@ -19,38 +19,34 @@ constexpr size_t kMemberMapBytes = 16;
 // ---- The whole party (0x0AE5) ----
 
 constexpr size_t kListNameAt = 4;
-constexpr size_t kListEntriesAt = 28;
-constexpr size_t kListEntryBytes = 54;
-// Offsets within one entry.
-constexpr size_t kEntryAccountAt = 0;
-constexpr size_t kEntryCharacterAt = 4;
-constexpr size_t kEntryNameAt = 8;
-constexpr size_t kEntryMapAt = 32;
-constexpr size_t kEntryRoleAt = 48;
-constexpr size_t kEntryOfflineAt = 49;
-constexpr size_t kEntryJobAt = 50;
-constexpr size_t kEntryLevelAt = 52;
+constexpr PartyListForm kListForm{
+    .entriesAt = 28,
+    .entryBytes = 54,
+    .account = 0,
+    .character = 4,
+    .name = 8,
+    .map = 32,
+    .role = 48,
+    .offline = 49,
+    .job = 50,
+    .level = 52,
+};
 
-PartyMemberEntry ReadListEntry(const PacketView& packet, size_t at) {
+PartyMemberEntry ReadListEntry(const PacketView& packet, size_t at, const PartyListForm& form) {
   PartyMemberEntry entry;
-  entry.accountId = packet.U32(at + kEntryAccountAt);
-  entry.characterId = packet.U32(at + kEntryCharacterAt);
-  entry.name = std::string(packet.FixedText(at + kEntryNameAt, kMemberNameBytes));
-  entry.mapName = std::string(packet.FixedText(at + kEntryMapAt, kMemberMapBytes));
-  entry.role = packet.U8(at + kEntryRoleAt);
-  entry.offline = packet.U8(at + kEntryOfflineAt);
-  entry.job = packet.U16(at + kEntryJobAt);
-  entry.level = packet.U16(at + kEntryLevelAt);
+  entry.accountId = packet.U32(at + form.account);
+  entry.characterId = form.character == kNoCharacterField ? 0 : packet.U32(at + form.character);
+  entry.name = std::string(packet.FixedText(at + form.name, kMemberNameBytes));
+  entry.mapName = std::string(packet.FixedText(at + form.map, kMemberMapBytes));
+  entry.role = packet.U8(at + form.role);
+  entry.offline = packet.U8(at + form.offline);
+  entry.job = packet.U16(at + form.job);
+  entry.level = packet.U16(at + form.level);
   return entry;
 }
 
 void HandlePartyList(CGameMode& mode, const PacketView& packet) {
-  // The count comes from the bytes that arrived; a partial last entry is left out.
-  const size_t count = packet.Length() > kListEntriesAt ? (packet.Length() - kListEntriesAt) / kListEntryBytes : 0;
-  std::vector<PartyMemberEntry> entries;
-  entries.reserve(count);
-  for (size_t i = 0; i < count; ++i) entries.push_back(ReadListEntry(packet, kListEntriesAt + i * kListEntryBytes));
-  RebuildPartyList(mode, packet.FixedText(kListNameAt, kPartyNameBytes), entries);
+  RebuildPartyList(mode, packet.FixedText(kListNameAt, kPartyNameBytes), ReadPartyListEntries(packet, kListForm));
 }
 
 // ---- One member (0x0AE4) ----
@@ -83,6 +79,15 @@ void AddPartyMemberOfForm(CGameMode& mode, const PacketView& packet, const Party
   member.mapName = std::string(packet.FixedText(form.map, kMemberMapBytes));
   AddPartyMember(mode, member, packet.FixedText(form.partyName, kPartyNameBytes), packet.U8(form.option1),
                  packet.U8(form.option2));
+}
+
+std::vector<PartyMemberEntry> ReadPartyListEntries(const PacketView& packet, const PartyListForm& form) {
+  const size_t count = packet.Length() > form.entriesAt ? (packet.Length() - form.entriesAt) / form.entryBytes : 0;
+  std::vector<PartyMemberEntry> entries;
+  entries.reserve(count);
+  for (size_t i = 0; i < count; ++i)
+    entries.push_back(ReadListEntry(packet, form.entriesAt + i * form.entryBytes, form));
+  return entries;
 }
 
 }  // namespace partylist

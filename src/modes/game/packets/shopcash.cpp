@@ -22,6 +22,7 @@
 #include "modes/game/packets/itemrecords.h"
 #include "modes/game/packets/resultnotices.h"
 #include "modes/game/packets/shopwindows.h"
+#include "modes/game/packets/vendingsetup.h"
 #include "modes/game/shopmodestate.h"
 #include "network/connection.h"
 #include "network/packetids.h"
@@ -134,15 +135,11 @@ constexpr int32_t kMostShopSlots = 5;
 constexpr int kMsgShopAndChatRoom = 587;
 
 void HandleVendingSetup(CGameMode& mode, const PacketView& packet) {
-  if (ShopModeState.pendingAction != 0) {
-    SendGameModeMsg(mode, kReqCloseVending);
-    return;
-  }
+  if (!StartShopSetup(mode)) return;
   int32_t slots = packet.U8(2);
   if (slots < kFewestShopSlots) slots = kFewestShopSlots;
   if (slots > kMostShopSlots) slots = kMostShopSlots;
   RequestValues.m_buyingStoreSlotCount = slots;
-  if (ItemListState* lists = ContextItemLists()) lists->ClearShopSetupList();
   const bool trading = TradeState.m_isTradePending != 0 || TradeState.m_isExchanging != 0 || ShopModeState.isShopOpen;
   if (!trading) {
     ContextWindowNotices().OpenWindow(kWindowIdBuyingStoreMake);

@@ -21,6 +21,7 @@
 #include "modes/game/packets/dispatcher.h"
 #include "modes/game/packets/itemrecords.h"
 #include "modes/game/packets/shopwindows.h"
+#include "modes/game/packets/vendingsetup.h"
 #include "modes/game/shopmodestate.h"
 #include "network/packetids.h"
 #include "platform/clock.h"
@@ -51,12 +52,8 @@ constexpr int32_t kMostSlots = 13;
 constexpr int kMsgShopBesideChatRoom = 587;
 
 void HandleShopSetupAllowed(CGameMode& mode, const PacketView& packet) {
-  if (ShopModeState.pendingAction != 0) {
-    SendGameModeMsg(mode, kReqCloseVending);
-    return;
-  }
+  if (!StartShopSetup(mode)) return;
   RequestValues.m_shopSlotCount = std::clamp<int32_t>(packet.I16(kSetupSlotsAt), kFewestSlots, kMostSlots);
-  if (ItemListState* lists = ContextItemLists()) lists->ClearShopSetupList();
   IContextWindowNotices& windows = ContextWindowNotices();
   if (windows.IsWindowOpen(kWindowIdChatRoom) || windows.IsWindowOpen(kWindowIdChatRoomMake)) {
     windows.ShowMessageBox(GetMsgString(kMsgShopBesideChatRoom), shopwindows::kBoxCaption, shopwindows::kBoxWidth,

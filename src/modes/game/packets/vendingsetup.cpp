@@ -180,6 +180,15 @@ void HandleBuyingStoreTitle(CGameMode& mode, const PacketView& packet) {
   if (actor) actor->HandleMessage(nullptr, kActorMsgBuyingTitleOn, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }
 
+bool StartShopSetup(CGameMode& mode) {
+  if (ShopModeState.pendingAction != 0) {
+    SendGameModeMsg(mode, kReqCloseVending);
+    return false;
+  }
+  if (ItemListState* lists = ContextItemLists()) lists->ClearShopSetupList();
+  return true;
+}
+
 REGISTER_PACKET_HANDLER(kPacketVendingOpenResult, vendingsetup::HandleVendingOpenResult);
 REGISTER_PACKET_HANDLER(kPacketBuyingStoreItemList, vendingsetup::HandleBuyingStoreItemList);
 REGISTER_PACKET_HANDLER(kPacketBuyingStoreTitle, HandleBuyingStoreTitle);

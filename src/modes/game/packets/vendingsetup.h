@@ -5,3 +5,7 @@ class CGameMode;
 class PacketView;
 
 void HandleBuyingStoreTitle(CGameMode& mode, const PacketView& packet);
+
+// The start of a shop set-up the server allows: while another action waits for its answer the
+// vending closes instead (false); otherwise the set-up list starts empty.
+bool StartShopSetup(CGameMode& mode);
