@@ -14,7 +14,7 @@
 #include "data/itemrecord.h"
 #include "ui/uiframewnd.h"
 
-class ItemListState;
+struct ItemListState;
 class UIBitmapButton;
 class UIResizer;
 class UIScrollBar;
