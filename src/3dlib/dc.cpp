@@ -634,9 +634,14 @@ void CDCBitmap::UpdateTextures() {
 }
 
 void CDCBitmap::MakeBoxOpaque(const RECT& box) {
-  for (LONG r = box.top; r < box.bottom; ++r) {
-    uint32_t* row = m_pixels.data() + static_cast<size_t>(r) * m_width;
-    for (LONG c = box.left; c < box.right; ++c) row[c] |= 0xFF000000u;
+  // The pixels, the width and the bounds held in locals: a pixel's store may alias the width (a
+  // uint32_t too) and the box, so read through them the loop loaded them again at every pixel.
+  uint32_t* const pixels = m_pixels.data();
+  const size_t width = m_width;
+  const LONG left = box.left, top = box.top, right = box.right, bottom = box.bottom;
+  for (LONG r = top; r < bottom; ++r) {
+    uint32_t* row = pixels + static_cast<size_t>(r) * width;
+    for (LONG c = left; c < right; ++c) row[c] |= 0xFF000000u;
   }
 }
 
