@@ -86,19 +86,22 @@ uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel 
 
 using U32x4 = uint32_t __attribute__((vector_size(16)));
 
-// Every pixel made opaque, four at a time: a window's bitmap is uploaded whole whenever it
-// changed, and a focused window changes every frame.
-void MakeOpaque(std::vector<uint32_t>& pixels) {
-  const size_t n = pixels.size();
+// A run of pixels made opaque, four at a time: a window's bitmap is uploaded whole whenever it
+// changed, and a focused window changes every frame. Inlined into its two callers: the fuzz build
+// counts no coverage in them (tests/fuzz/coverage_ignore.txt), and a copy of its own would count
+// a row's length.
+[[gnu::always_inline]] inline void MakeRunOpaque(uint32_t* pixels, size_t n) {
   size_t i = 0;
   for (; i + 4 <= n; i += 4) {
     U32x4 v;
-    std::memcpy(&v, &pixels[i], sizeof v);
+    std::memcpy(&v, pixels + i, sizeof v);
     v |= 0xFF000000u;
-    std::memcpy(&pixels[i], &v, sizeof v);
+    std::memcpy(pixels + i, &v, sizeof v);
   }
   for (; i < n; ++i) pixels[i] |= 0xFF000000u;
 }
+
+void MakeOpaque(std::vector<uint32_t>& pixels) { MakeRunOpaque(pixels.data(), pixels.size()); }
 
 // A keyed row copy: every source pixel but magenta, its alpha byte gaining 255 modulo 256 (GDI's
 // alpha 0 becomes opaque); four pixels at a time, unless the rows overlap (a bitmap drawn onto
@@ -634,15 +637,12 @@ void CDCBitmap::UpdateTextures() {
 }
 
 void CDCBitmap::MakeBoxOpaque(const RECT& box) {
-  // The pixels, the width and the bounds held in locals: a pixel's store may alias the width (a
-  // uint32_t too) and the box, so read through them the loop loaded them again at every pixel.
+  if (box.right <= box.left) return;
+  // Row by row, four pixels at a time: the box is most often a whole tile of a new window.
   uint32_t* const pixels = m_pixels.data();
   const size_t width = m_width;
-  const LONG left = box.left, top = box.top, right = box.right, bottom = box.bottom;
-  for (LONG r = top; r < bottom; ++r) {
-    uint32_t* row = pixels + static_cast<size_t>(r) * width;
-    for (LONG c = left; c < right; ++c) row[c] |= 0xFF000000u;
-  }
+  const size_t left = static_cast<size_t>(box.left), count = static_cast<size_t>(box.right - box.left);
+  for (LONG r = box.top; r < box.bottom; ++r) MakeRunOpaque(pixels + static_cast<size_t>(r) * width + left, count);
 }
 
 void CDCBitmap::UploadTo(CTexture*& slot) {
