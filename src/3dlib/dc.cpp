@@ -68,7 +68,10 @@ class KeptPixels {
   }
 
  private:
-  static constexpr size_t kMostKept = 32;
+  // A screen of windows closes a few hundred canvases at once (each list, button and gauge has
+  // one, most of them small): kept to a few dozen, the rest were made anew, zeroed page by page,
+  // when the windows opened again. The bytes are the bound that matters.
+  static constexpr size_t kMostKept = 256;
   static constexpr size_t kMostBytes = size_t{64} << 20;
   static void MarkUsable(std::vector<uint32_t>& pixels, bool usable) {
     if (usable) {
