@@ -45,7 +45,9 @@ class KeptPixels {
     }
     if (best == m_kept.end()) return {};
     std::vector<uint32_t> pixels = std::move(*best);
-    m_kept.erase(best);
+    // The order of the kept storage does not matter: the last takes the place, nothing moves up.
+    if (best + 1 != m_kept.end()) *best = std::move(m_kept.back());
+    m_kept.pop_back();
     m_bytes -= pixels.capacity() * sizeof(uint32_t);
     MarkUsable(pixels, true);
     return pixels;
