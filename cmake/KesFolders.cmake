@@ -6,14 +6,17 @@ if(KES_FUZZ)
   # The coverage counters only the fuzz targets read: a target that sets KES_NO_FUZZ_COVERAGE goes
   # without them (a -fno-sanitize of its own would come before these options and lose). The pixel
   # loops that tests/fuzz/coverage_ignore.txt names go without them too. The compiler cache does not
-  # read that file: its hash joins the command line, so that a change to it compiles anew.
-  set(kes_fuzz_ignore ${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kes_fuzz_ignore})
-  file(MD5 ${kes_fuzz_ignore} kes_fuzz_ignore_hash)
+  # read that file, and a define naming its hash would not do (the cache leaves defines out of its
+  # key when it hashes the preprocessed file): the compiler reads a copy whose name holds the hash,
+  # so that a change to the list changes the command line and compiles anew.
+  set(kes_fuzz_ignore_source ${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kes_fuzz_ignore_source})
+  file(MD5 ${kes_fuzz_ignore_source} kes_fuzz_ignore_hash)
+  set(kes_fuzz_ignore ${PROJECT_BINARY_DIR}/fuzz_coverage_ignore_${kes_fuzz_ignore_hash}.txt)
+  configure_file(${kes_fuzz_ignore_source} ${kes_fuzz_ignore} COPYONLY)
   target_compile_options(kes_options INTERFACE
     $<$<NOT:$<BOOL:$<TARGET_PROPERTY:KES_NO_FUZZ_COVERAGE>>>:-fsanitize=fuzzer-no-link>
     $<$<NOT:$<BOOL:$<TARGET_PROPERTY:KES_NO_FUZZ_COVERAGE>>>:-fsanitize-coverage-ignorelist=${kes_fuzz_ignore}>
-    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:KES_NO_FUZZ_COVERAGE>>>:-DKES_FUZZ_IGNORE_HASH=${kes_fuzz_ignore_hash}>
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(kes_options INTERFACE -fsanitize=address,undefined)
 elseif(KES_TSAN)

@@ -15,6 +15,10 @@ seeds=$(cd "${1:-tests/fuzz/seeds/gamepackets}" && pwd)
 [ -x "$exe" ] || { echo "fuzz-reset-check: no $exe (build it with scripts/fuzz.sh)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The scratch folders go into the check's own temporary folder: a process alone there has the first
+# slot (tests/fuzz/fuzz_scratch.h), whatever else runs on the machine.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 export KES_FUZZ_PICTURES=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # The first digest line after each input's start: a leak check may run the input again.
@@ -29,16 +33,27 @@ alone >"$work/alone"
 alone >"$work/again"
 count=$(wc -l <"$work/alone")
 [ "$count" -gt 0 ] || { echo "fuzz-reset-check: no digests written" >&2; exit 1; }
-# A seed that draws otherwise in two fresh processes depends on more than its input (the captcha
-# window shows the process's own scratch folder, say): it is listed, but no reset can make it agree.
+# A seed that draws otherwise in two fresh processes depends on more than its input: it is listed,
+# but no reset can make it agree. Processes side by side take other scratch slots, so a seed that
+# shows its working folder (a replay's "saved to" line) runs again twice one process at a time,
+# and its digest from then counts.
 join "$work/alone" "$work/again" | awk '$2 != $4 || $3 != $5 {print $1}' >"$work/unsteady"
+if [ -s "$work/unsteady" ]; then
+  single() { while read -r name; do one "$seeds/$name" "$work" "$exe"; done <"$work/unsteady" | sort; }
+  single >"$work/single"
+  single >"$work/single.again"
+  join "$work/single" "$work/single.again" | awk '$2 != $4 || $3 != $5 {print $1}' >"$work/unsteady"
+  join -v 1 "$work/alone" "$work/single" | sort - "$work/single" >"$work/alone.single"
+  mv "$work/alone.single" "$work/alone"
+fi
 if [ -s "$work/unsteady" ]; then
   echo "fuzz-reset-check: these seeds draw otherwise in two fresh processes (left out):"
   sed 's/^/  /' "$work/unsteady"
 fi
 for run in together alone; do
-  awk 'NR == FNR {left[$1] = 1; next} !($1 in left)' "$work/unsteady" "$work/$run" >"$work/$run.kept"
+  awk 'FILENAME == ARGV[1] {left[$1] = 1; next} !($1 in left)' "$work/unsteady" "$work/$run" >"$work/$run.kept"
 done
+[ -s "$work/alone.kept" ] || { echo "fuzz-reset-check: no seed left to compare" >&2; exit 1; }
 if ! diff "$work/together.kept" "$work/alone.kept" >"$work/diff"; then
   echo "fuzz-reset-check: these seeds draw otherwise after other inputs (after | alone):"
   cat "$work/diff"

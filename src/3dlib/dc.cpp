@@ -45,7 +45,9 @@ class KeptPixels {
     }
     if (best == m_kept.end()) return {};
     std::vector<uint32_t> pixels = std::move(*best);
-    m_kept.erase(best);
+    // The order of the kept storage does not matter: the last takes the place, nothing moves up.
+    if (best + 1 != m_kept.end()) *best = std::move(m_kept.back());
+    m_kept.pop_back();
     m_bytes -= pixels.capacity() * sizeof(uint32_t);
     MarkUsable(pixels, true);
     return pixels;
@@ -68,7 +70,10 @@ class KeptPixels {
   }
 
  private:
-  static constexpr size_t kMostKept = 32;
+  // A screen of windows closes a few hundred canvases at once (each list, button and gauge has
+  // one, most of them small): kept to a few dozen, the rest were made anew, zeroed page by page,
+  // when the windows opened again. The bytes are the bound that matters.
+  static constexpr size_t kMostKept = 256;
   static constexpr size_t kMostBytes = size_t{64} << 20;
   static void MarkUsable(std::vector<uint32_t>& pixels, bool usable) {
     if (usable) {
@@ -86,19 +91,22 @@ uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel 
 
 using U32x4 = uint32_t __attribute__((vector_size(16)));
 
-// Every pixel made opaque, four at a time: a window's bitmap is uploaded whole whenever it
-// changed, and a focused window changes every frame.
-void MakeOpaque(std::vector<uint32_t>& pixels) {
-  const size_t n = pixels.size();
+// A run of pixels made opaque, four at a time: a window's bitmap is uploaded whole whenever it
+// changed, and a focused window changes every frame. Inlined into its two callers: the fuzz build
+// counts no coverage in them (tests/fuzz/coverage_ignore.txt), and a copy of its own would count
+// a row's length.
+[[gnu::always_inline]] inline void MakeRunOpaque(uint32_t* pixels, size_t n) {
   size_t i = 0;
   for (; i + 4 <= n; i += 4) {
     U32x4 v;
-    std::memcpy(&v, &pixels[i], sizeof v);
+    std::memcpy(&v, pixels + i, sizeof v);
     v |= 0xFF000000u;
-    std::memcpy(&pixels[i], &v, sizeof v);
+    std::memcpy(pixels + i, &v, sizeof v);
   }
   for (; i < n; ++i) pixels[i] |= 0xFF000000u;
 }
+
+void MakeOpaque(std::vector<uint32_t>& pixels) { MakeRunOpaque(pixels.data(), pixels.size()); }
 
 // A keyed row copy: every source pixel but magenta, its alpha byte gaining 255 modulo 256 (GDI's
 // alpha 0 becomes opaque); four pixels at a time, unless the rows overlap (a bitmap drawn onto
@@ -634,10 +642,12 @@ void CDCBitmap::UpdateTextures() {
 }
 
 void CDCBitmap::MakeBoxOpaque(const RECT& box) {
-  for (LONG r = box.top; r < box.bottom; ++r) {
-    uint32_t* row = m_pixels.data() + static_cast<size_t>(r) * m_width;
-    for (LONG c = box.left; c < box.right; ++c) row[c] |= 0xFF000000u;
-  }
+  if (box.right <= box.left) return;
+  // Row by row, four pixels at a time: the box is most often a whole tile of a new window.
+  uint32_t* const pixels = m_pixels.data();
+  const size_t width = m_width;
+  const size_t left = static_cast<size_t>(box.left), count = static_cast<size_t>(box.right - box.left);
+  for (LONG r = box.top; r < box.bottom; ++r) MakeRunOpaque(pixels + static_cast<size_t>(r) * width + left, count);
 }
 
 void CDCBitmap::UploadTo(CTexture*& slot) {

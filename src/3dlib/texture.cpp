@@ -250,17 +250,20 @@ void CTexture::Upload(int x, int y, int width, int height, const uint32_t* pixel
     m_surface->Unlock(0);
     return true;
   };
-  // A 16-bit texel row is made in one simple loop, compared with the held row, then copied.
+  // The 16-bit texel rows are made in one simple loop each, once: compared with the held rows,
+  // then the band that differs copied (made again for the copy, they took twice the time).
   auto rows16 = [&](auto convertRow) {
-    std::vector<uint16_t> line(static_cast<size_t>(w));
-    auto differs = [&](int r) {
-      convertRow(source(r), line.data());
-      return std::memcmp(held(r), line.data(), rowBytes) != 0;
-    };
-    return writeBand(differs, [&](int r, uint8_t* dst) {
-      convertRow(source(r), line.data());
-      std::memcpy(dst, line.data(), rowBytes);
-    });
+    thread_local std::vector<uint16_t> lines;
+    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+    lines.resize(count);
+    auto line = [&](int r) { return lines.data() + static_cast<size_t>(r) * static_cast<size_t>(w); };
+    for (int r = 0; r < h; ++r) convertRow(source(r), line(r));
+    const bool wrote = writeBand([&](int r) { return std::memcmp(held(r), line(r), rowBytes) != 0; },
+                                 [&](int r, uint8_t* dst) { std::memcpy(dst, line(r), rowBytes); });
+    // A tile's worth stays for the next upload; the rows of a larger picture go.
+    constexpr size_t kKeptTexels = size_t{256} * 256;
+    if (lines.capacity() > kKeptTexels) std::vector<uint16_t>().swap(lines);
+    return wrote;
   };
   auto each = [&](auto convert) {
     return [&, convert](const uint32_t* src, uint16_t* dst) {

@@ -3,6 +3,7 @@
 #include "fuzz/fuzz_scratch.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,28 +40,75 @@ TEST(FuzzScratch, EveryTargetThatWritesFilesWritesThemInItsOwnFolder) {
   EXPECT_EQ(shared, "") << "targets that write a file name shared by every process of the target";
 }
 
-// Each process of a target (here two children of the test, which has made none itself) has a
-// folder of its own, gone once the process ends.
-TEST(FuzzScratch, TwoProcessesGetTwoFoldersThatGoWithThem) {
-  kestest::TempDir dir;
-  std::string folders[2];
-  for (int i = 0; i < 2; ++i) {
-    const std::string report = dir.File("child" + std::to_string(i) + ".txt");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const bool made = fs::is_directory(FuzzScratchFolder());
-      std::ofstream(report) << (made ? FuzzScratchFolder() : std::string());
-      std::exit(0);
+// A child process of the test (which has made no scratch folder itself) with TMPDIR at `temp`: it
+// sends the name of its scratch folder, then lives until the test lets it end.
+struct ScratchChild {
+  pid_t pid = -1;
+  int name = -1;     // the folder's name, read by the test
+  int release = -1;  // closed by the test to let the child end
+};
+
+ScratchChild StartScratchChild(const std::string& temp) {
+  int toTest[2], toChild[2];
+  if (pipe(toTest) != 0 || pipe(toChild) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(toTest[0]);
+    close(toChild[1]);
+    setenv("TMPDIR", temp.c_str(), 1);
+    const std::string folder = fs::is_directory(FuzzScratchFolder()) ? FuzzScratchFolder() : std::string();
+    if (write(toTest[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size())) std::_Exit(1);
+    close(toTest[1]);
+    char byte = 0;
+    while (read(toChild[0], &byte, 1) > 0) {
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    std::ifstream in(report);
-    std::getline(in, folders[i]);
-    EXPECT_FALSE(folders[i].empty()) << i;
-    EXPECT_FALSE(fs::exists(folders[i])) << "removed when its process ended";
+    std::exit(0);
   }
-  EXPECT_NE(folders[0], folders[1]);
+  close(toTest[1]);
+  close(toChild[0]);
+  return {pid, toTest[0], toChild[1]};
+}
+
+std::string ReadName(const ScratchChild& child) {
+  std::string name;
+  char buffer[256];
+  for (ssize_t got; (got = read(child.name, buffer, sizeof buffer)) > 0;) name.append(buffer, static_cast<size_t>(got));
+  close(child.name);
+  return name;
+}
+
+bool EndChild(const ScratchChild& child) {
+  close(child.release);
+  int status = 0;
+  return waitpid(child.pid, &status, 0) == child.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Processes of a target side by side have a folder each, gone once its process ends; the name is
+// the first free slot, not a random one, so that a process alone (an input run again by itself)
+// has the same folder as the last process alone had, and an input that shows it draws the same.
+TEST(FuzzScratch, ProcessesSideBySideGetTwoFoldersAndOneAloneTheFirstAgain) {
+  kestest::TempDir dir;
+  const ScratchChild first = StartScratchChild(dir.Path());
+  ASSERT_GT(first.pid, 0);
+  const std::string firstFolder = ReadName(first);
+  const ScratchChild second = StartScratchChild(dir.Path());
+  ASSERT_GT(second.pid, 0);
+  const std::string secondFolder = ReadName(second);
+  EXPECT_FALSE(firstFolder.empty());
+  EXPECT_FALSE(secondFolder.empty());
+  EXPECT_NE(firstFolder, secondFolder) << "two processes alive at once";
+  EXPECT_TRUE(fs::is_directory(firstFolder)) << "kept while its process lives";
+  EXPECT_TRUE(EndChild(second));
+  EXPECT_TRUE(EndChild(first));
+  EXPECT_FALSE(fs::exists(firstFolder)) << "removed when its process ended";
+  EXPECT_FALSE(fs::exists(secondFolder)) << "removed when its process ended";
+  // A folder a killed process left behind is emptied for the next one in its slot.
+  fs::create_directories(fs::path(firstFolder) / "left");
+  const ScratchChild alone = StartScratchChild(dir.Path());
+  ASSERT_GT(alone.pid, 0);
+  EXPECT_EQ(ReadName(alone), firstFolder);
+  EXPECT_FALSE(fs::exists(fs::path(firstFolder) / "left"));
+  EXPECT_TRUE(EndChild(alone));
 }
 
 }  // namespace
