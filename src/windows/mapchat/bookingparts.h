@@ -8,7 +8,7 @@ class UIComboBoxDefWnd;
 class UIEditCtrl;
 class UIStaticText;
 class UIWindow;
-struct SeekPartyInfo;
+class SeekPartyInfo;
 
 namespace bookingparts {
 
