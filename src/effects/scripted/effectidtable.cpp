@@ -1,7 +1,7 @@
 #include "effects/scripted/effectidtable.h"
 
-#include <string_view>
-#include <unordered_map>
+#include <cstring>
+#include <vector>
 
 const EffectIdRow* FindEffectIdRow(int32_t id) { return id >= 0 && id < kEffectIdCount ? &kEffectIdRows[id] : nullptr; }
 
@@ -23,14 +23,52 @@ std::string EffectStrName(int32_t id, bool minimalEffects, int32_t randomNumber)
   return name;
 }
 
+namespace {
+
+// The builder names, open-addressed by a hash of their length and last eight bytes: the names
+// differ in their tails ("ScriptForId411B"), and a look-up reads its name only to measure and
+// compare it.
+class BuilderNameTable {
+ public:
+  BuilderNameTable() {
+    size_t size = 1;
+    while (size < 2 * static_cast<size_t>(kScriptBuilderCount)) size *= 2;
+    m_slots.resize(size);
+    for (int32_t i = 0; i < kScriptBuilderCount; ++i) {
+      const char* name = kScriptBuilderNames[i];
+      const size_t length = std::strlen(name);
+      Slot& slot = m_slots[SlotOf(name, length)];
+      if (slot.index < 0) slot = Slot{name, length, i};  // a name given twice keeps its first index
+    }
+  }
+  int32_t Find(const char* name) const { return m_slots[SlotOf(name, std::strlen(name))].index; }
+
+ private:
+  struct Slot {
+    const char* name = nullptr;
+    size_t length = 0;
+    int32_t index = -1;  // -1 for an empty slot
+  };
+  static uint64_t Hash(const char* name, size_t length) {
+    uint64_t tail = 0;
+    for (size_t i = length > 8 ? length - 8 : 0; i < length; ++i) tail = (tail << 8) | static_cast<uint8_t>(name[i]);
+    return (tail ^ length) * 0x9E3779B97F4A7C15ull;
+  }
+  // The slot holding the name, or the empty one ending its run.
+  size_t SlotOf(const char* name, size_t length) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = (Hash(name, length) >> 32) & mask;; at = (at + 1) & mask) {
+      const Slot& slot = m_slots[at];
+      if (slot.index < 0 || (slot.length == length && std::memcmp(slot.name, name, length) == 0)) return at;
+    }
+  }
+  std::vector<Slot> m_slots;  // a power of two, at least half empty
+};
+
+}  // namespace
+
 int32_t FindScriptBuilderIndex(const char* name) {
-  // The cue rows call their builders by name many times an update: the names are hashed once.
-  static const std::unordered_map<std::string_view, int32_t> kByName = [] {
-    std::unordered_map<std::string_view, int32_t> byName;
-    for (int32_t i = 0; i < kScriptBuilderCount; ++i) byName.emplace(kScriptBuilderNames[i], i);
-    return byName;
-  }();
-  if (!name) return -1;
-  const auto it = kByName.find(name);
-  return it == kByName.end() ? -1 : it->second;
+  // The cue rows call their builders by name many times an update.
+  static const BuilderNameTable kByName;
+  return name ? kByName.Find(name) : -1;
 }

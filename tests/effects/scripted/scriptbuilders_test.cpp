@@ -127,6 +127,32 @@ TEST(ScriptCells, CountTheirKinds) {
   EXPECT_EQ(FindScriptBuilderIndex("NoSuchBuilder"), -1);
 }
 
+// The first index of the name in the table by a plain scan, -1 for none.
+int32_t ScannedBuilderIndex(const std::string& name) {
+  for (int32_t i = 0; i < kScriptBuilderCount; ++i) {
+    if (name == kScriptBuilderNames[i]) return i;
+  }
+  return -1;
+}
+
+TEST(ScriptBuilderNames, FindTheIndexAPlainScanFinds) {
+  ASSERT_GT(kScriptBuilderCount, 0);
+  for (int32_t i = 0; i < kScriptBuilderCount; ++i) {
+    const std::string name = kScriptBuilderNames[i];
+    EXPECT_EQ(FindScriptBuilderIndex(name.c_str()), ScannedBuilderIndex(name)) << name;
+    // Names one letter off at either end, shorter or longer, share most of their hashed tail.
+    std::string changedFirst = name, changedLast = name;
+    changedFirst[0] ^= 0x20;
+    changedLast.back() ^= 0x01;
+    for (const std::string& near : {name.substr(0, name.size() - 1), name + "B", name + "0", "x" + name,
+                                    changedFirst, changedLast, name.substr(1)}) {
+      EXPECT_EQ(FindScriptBuilderIndex(near.c_str()), ScannedBuilderIndex(near)) << near;
+    }
+  }
+  EXPECT_EQ(FindScriptBuilderIndex(""), -1);
+  EXPECT_EQ(FindScriptBuilderIndex(nullptr), -1);
+}
+
 // The words of a script cell: a name, then arguments, a quoted one kept whole without its quotes.
 std::vector<std::string> CellWords(const std::string& cell) {
   std::vector<std::string> words;
