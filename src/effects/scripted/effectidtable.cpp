@@ -31,9 +31,10 @@ namespace {
 class BuilderNameTable {
  public:
   BuilderNameTable() {
-    size_t size = 1;
-    while (size < 2 * static_cast<size_t>(kScriptBuilderCount)) size *= 2;
-    m_slots.resize(size);
+    int bits = 1;
+    while ((size_t{1} << bits) < 2 * static_cast<size_t>(kScriptBuilderCount)) ++bits;
+    m_slots.resize(size_t{1} << bits);
+    m_shift = 64 - bits;
     for (int32_t i = 0; i < kScriptBuilderCount; ++i) {
       const char* name = kScriptBuilderNames[i];
       const size_t length = std::strlen(name);
@@ -51,18 +52,27 @@ class BuilderNameTable {
   };
   static uint64_t Hash(const char* name, size_t length) {
     uint64_t tail = 0;
-    for (size_t i = length > 8 ? length - 8 : 0; i < length; ++i) tail = (tail << 8) | static_cast<uint8_t>(name[i]);
+    if (length >= sizeof tail) {
+      std::memcpy(&tail, name + length - sizeof tail, sizeof tail);  // one load
+    } else {
+      for (size_t i = 0; i < length; ++i) tail = (tail << 8) | static_cast<uint8_t>(name[i]);
+    }
     return (tail ^ length) * 0x9E3779B97F4A7C15ull;
   }
   // The slot holding the name, or the empty one ending its run.
   size_t SlotOf(const char* name, size_t length) const {
     const size_t mask = m_slots.size() - 1;
-    for (size_t at = (Hash(name, length) >> 32) & mask;; at = (at + 1) & mask) {
+    // The product's top bits hang on every byte of the tail.
+    for (size_t at = Hash(name, length) >> m_shift;; at = (at + 1) & mask) {
       const Slot& slot = m_slots[at];
-      if (slot.index < 0 || (slot.length == length && std::memcmp(slot.name, name, length) == 0)) return at;
+      // A caller's literal is often the table's own, merged by the linker: then it is not read again.
+      if (slot.index < 0 || (slot.length == length && (slot.name == name || std::memcmp(slot.name, name, length) == 0))) {
+        return at;
+      }
     }
   }
   std::vector<Slot> m_slots;  // a power of two, at least half empty
+  int m_shift = 63;           // 64 less the bits of a slot's place
 };
 
 }  // namespace
