@@ -66,7 +66,8 @@ class BuilderNameTable {
     for (size_t at = Hash(name, length) >> m_shift;; at = (at + 1) & mask) {
       const Slot& slot = m_slots[at];
       // A caller's literal is often the table's own, merged by the linker: then it is not read again.
-      if (slot.index < 0 || (slot.length == length && (slot.name == name || std::memcmp(slot.name, name, length) == 0))) {
+      if (slot.index < 0 ||
+          (slot.length == length && (slot.name == name || std::memcmp(slot.name, name, length) == 0))) {
         return at;
       }
     }

@@ -144,8 +144,8 @@ TEST(ScriptBuilderNames, FindTheIndexAPlainScanFinds) {
     std::string changedFirst = name, changedLast = name;
     changedFirst[0] ^= 0x20;
     changedLast.back() ^= 0x01;
-    for (const std::string& near : {name.substr(0, name.size() - 1), name + "B", name + "0", "x" + name,
-                                    changedFirst, changedLast, name.substr(1)}) {
+    for (const std::string& near : {name.substr(0, name.size() - 1), name + "B", name + "0", "x" + name, changedFirst,
+                                    changedLast, name.substr(1)}) {
       EXPECT_EQ(FindScriptBuilderIndex(near.c_str()), ScannedBuilderIndex(near)) << near;
     }
   }
