@@ -4,7 +4,11 @@
 
 void CByteQueue::Reset(int capacity) {
   m_readPos = m_writePos = 0;
-  m_storage.assign(static_cast<size_t>(std::max(capacity, 0)), 0);
+  // Bytes past the write position are never read: storage of that size already is kept as it is,
+  // not cleared again (a connection resets its three queues at every start and end).
+  const size_t size = static_cast<size_t>(std::max(capacity, 0));
+  if (m_storage.size() == size && m_storage.capacity() == size) return;
+  m_storage.assign(size, 0);
   m_storage.shrink_to_fit();
 }
 

@@ -63,4 +63,27 @@ TEST(ByteQueue, PrependComesFirst) {
   EXPECT_EQ(all, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 102, 103, 104, 105}));
 }
 
+// A reset keeps storage of the size it asks for, with the old bytes in it: none of them may be read
+// again, whether the queue was read from or not.
+TEST(ByteQueue, AResetQueueHoldsOnlyWhatComesAfter) {
+  for (const int skipped : {0, 3}) {
+    CByteQueue q(16);
+    auto old = Sequence(12, 100);
+    q.Append(12, old.data());
+    q.Skip(skipped);
+    q.Reset(16);
+    EXPECT_EQ(q.Capacity(), 16);
+    EXPECT_EQ(q.Size(), 0);
+    uint8_t out[16] = {};
+    EXPECT_FALSE(q.Read(1, out));
+    auto fresh = Sequence(4, 1);
+    q.Append(4, fresh.data());
+    q.Prepend(2, old.data());
+    std::vector<uint8_t> all(6);
+    ASSERT_TRUE(q.Read(6, all.data()));
+    EXPECT_EQ(all, (std::vector<uint8_t>{100, 101, 1, 2, 3, 4})) << "skipped " << skipped;
+    EXPECT_EQ(q.Size(), 0);
+  }
+}
+
 }  // namespace
