@@ -112,8 +112,10 @@ void UIChatHisBox::AddChatLine(const char* text, uint32_t colour, const char* ex
   }
   m_rowExtras.emplace_back(extra ? extra : "");
   m_rowColors.push_back(colour);
-  if (Has(line, kItemOpen) || Has(line, kItemClose)) AddItemLinkLine(line, colour);
-  else if (CTagMgr::HasLinkTag(line)) AddNaviLinkLine(line, colour);
+  // Every link tag starts with '<': most chat lines have none and are scanned once, not per tag.
+  const bool tagged = line.find('<') != std::string::npos;
+  if (tagged && (Has(line, kItemOpen) || Has(line, kItemClose))) AddItemLinkLine(line, colour);
+  else if (tagged && CTagMgr::HasLinkTag(line)) AddNaviLinkLine(line, colour);
   else AddRow(std::move(line));
   if (atBottom && m_vertScrollEnabled) {
     m_vertScrollPos = GetRowCount() + m_extraRows - visible;
