@@ -2,7 +2,7 @@
 // holding an item link, into the chat window's box 280 pixels wide (the oldest half dropped at each
 // 240 rows, link buttons made and moved), against wrapping the same lines into a vector of strings
 // at the box's width, in the same run, in turns. The target: the box takes at most 3 times the
-// bare wrap. The figure sits close to it (2.6 to 3.05 on a loaded machine): besides the wrap, the box
+// bare wrap. The figure sits at 2.4 to 2.5 (machine loads 3 to 8): besides the wrap, the box
 // measures every row it keeps for its widest row, and every line with an item link (one in five)
 // makes a button window with its label for the link, which is a fifth of the box's time and
 // nothing the bare wrap does.

@@ -1,6 +1,8 @@
 #include "ui/controls/chathisbox.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -86,14 +88,25 @@ void UIChatHisBox::SetShow(int visible) {
 // Lines.
 
 void UIChatHisBox::AddChatLine(const char* text, uint32_t colour, const char* extra) {
-  std::string line = text ? text : "";
+  // A plain line becomes a row as it is; it takes the storage of a dropped row when there is one.
+  std::string line;
+  if (!m_spareRows.empty()) {
+    line = std::move(m_spareRows.back());
+    m_spareRows.pop_back();
+  }
+  line.assign(text ? text : "");
   const int visible = GetVisibleRows();
   const bool atBottom = !m_vertScrollEnabled || m_vertScrollPos == GetRowCount() + m_extraRows - visible;
   const int held = GetRowCount();
   if (held >= m_lineLimit) {
     // The oldest half goes; the buttons follow their rows, those of dropped rows go with them.
     const int dropped = held / 2;
-    m_rows.erase(m_rows.begin(), m_rows.begin() + dropped);
+    // The dropped rows' storage is kept for the lines to come (as much as the box holds rows).
+    std::rotate(m_rows.begin(), m_rows.begin() + dropped, m_rows.end());
+    const size_t room = static_cast<size_t>(std::max(m_lineLimit, 0));
+    const size_t kept = std::min(static_cast<size_t>(dropped), room - std::min(room, m_spareRows.size()));
+    std::move(m_rows.end() - static_cast<std::ptrdiff_t>(kept), m_rows.end(), std::back_inserter(m_spareRows));
+    m_rows.resize(m_rows.size() - static_cast<size_t>(dropped));
     m_rowColors.erase(m_rowColors.begin(), m_rowColors.begin() + std::min<size_t>(dropped, m_rowColors.size()));
     m_rowExtras.erase(m_rowExtras.begin(), m_rowExtras.begin() + std::min<size_t>(dropped, m_rowExtras.size()));
     for (auto* groups : {&m_itemLinkButtons, &m_naviLinkButtons}) {
@@ -112,8 +125,10 @@ void UIChatHisBox::AddChatLine(const char* text, uint32_t colour, const char* ex
   }
   m_rowExtras.emplace_back(extra ? extra : "");
   m_rowColors.push_back(colour);
-  if (Has(line, kItemOpen) || Has(line, kItemClose)) AddItemLinkLine(line, colour);
-  else if (CTagMgr::HasLinkTag(line)) AddNaviLinkLine(line, colour);
+  // Every link tag starts with '<': most chat lines have none and are scanned once, not per tag.
+  const bool tagged = line.find('<') != std::string::npos;
+  if (tagged && (Has(line, kItemOpen) || Has(line, kItemClose))) AddItemLinkLine(line, colour);
+  else if (tagged && CTagMgr::HasLinkTag(line)) AddNaviLinkLine(line, colour);
   else AddRow(std::move(line));
   if (atBottom && m_vertScrollEnabled) {
     m_vertScrollPos = GetRowCount() + m_extraRows - visible;

@@ -80,6 +80,8 @@ class UIChatHisBox : public UIListBox {
   std::vector<uint32_t> m_rowColors;
   int32_t m_lineLimit = kLineLimit;
   std::vector<std::string> m_rowExtras;
+  // The storage of dropped rows (at most the line limit of them), which the next plain lines take.
+  std::vector<std::string> m_spareRows;
   // The lines as they were added: texts, colours, extra texts (the oldest leaves at every line
   // once 240 are held, so they are kept where the front goes cheaply).
   std::deque<std::string> m_sourceLines;

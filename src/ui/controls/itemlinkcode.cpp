@@ -87,7 +87,7 @@ std::string ItemLinkEncode(const CItemRecord& item) {
 bool ItemLinkDecode(std::string_view code, ItemLinkFields& fields) {
   fields = {};
   if (code.size() < kLocationDigits) return false;
-  fields.location = CTagMgr::Base62Decode(std::string(code.substr(0, kLocationDigits)));
+  fields.location = CTagMgr::Base62Decode(code.substr(0, kLocationDigits));
   if (code.size() > kLocationDigits) fields.equipmentFlag = code[kLocationDigits] - '0';
   int field = kFieldItemId;
   bool inOption = false;

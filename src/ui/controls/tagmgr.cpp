@@ -178,11 +178,16 @@ std::string CTagMgr::Base62Encode(int32_t value) {
   return std::string(reversed.rbegin(), reversed.rend());
 }
 
-int32_t CTagMgr::Base62Decode(const std::string& text) {
+int32_t CTagMgr::Base62Decode(std::string_view text) {
+  // Every item link is decoded as its line arrives: a digit's value from its range, not a search of
+  // the alphabet.
   uint32_t value = 0;
-  for (char c : text) {
-    const char* at = c ? std::strchr(kBase62Digits, c) : nullptr;
-    value = value * 62u + (at ? static_cast<uint32_t>(at - kBase62Digits) : 0u);
+  for (const char c : text) {
+    uint32_t digit = 0;
+    if (c >= '0' && c <= '9') digit = static_cast<uint32_t>(c - '0');
+    else if (c >= 'a' && c <= 'z') digit = static_cast<uint32_t>(c - 'a') + 10u;
+    else if (c >= 'A' && c <= 'Z') digit = static_cast<uint32_t>(c - 'A') + 36u;
+    value = value * 62u + digit;
   }
   return static_cast<int32_t>(value);
 }

@@ -42,7 +42,7 @@ class CTagMgr : public CSingleton<CTagMgr> {
   // 32-bit pattern.
   static std::string Base62Encode(int32_t value);
   // In unsigned 32-bit arithmetic; a byte outside the alphabet counts as the digit 0.
-  static int32_t Base62Decode(const std::string& text);
+  static int32_t Base62Decode(std::string_view text);
 
   // The name and the two coordinates of a span; outputs that cannot be read are left as they were.
   static void ParseNaviLink(const std::string& span, std::string& name, int32_t& x, int32_t& y);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,30 @@ TEST_F(ChatHisBoxes, AFullBoxDropsItsOldestHalfAndTheButtonsFollowTheirRows) {
   EXPECT_EQ(box->m_itemLinkButtons[0], std::vector<UITextButton*>{kept});
   EXPECT_EQ(box->GetChildren().size(), children - 1);
   EXPECT_EQ(box->GetFirstVisibleRow(), Bottom());
+}
+
+TEST_F(ChatHisBoxes, RowsTakingTheStorageOfDroppedRowsHoldExactlyTheirLines) {
+  // Long and short lines in turn, so that a reused row held a longer or a shorter text before;
+  // every third run of lines is item links wrapped into several rows, more rows than lines taking
+  // dropped storage.
+  std::vector<std::string> added;
+  size_t mostSpare = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = "line " + std::to_string(i);
+    if (i % 3 == 0) text += std::string(static_cast<size_t>(40 + i % 50), static_cast<char>('a' + i % 26));
+    if ((i / 400) % 3 == 2) text = "w" + std::to_string(i) + std::string(60, 'b') + Link(1201) + std::string(90, 'c');
+    box->AddChatLine(text.c_str(), 0, "");
+    added.push_back(text);
+    mostSpare = std::max(mostSpare, box->m_spareRows.size());
+  }
+  // The kept storage stops at the line limit, which the runs of links reach.
+  EXPECT_EQ(mostSpare, static_cast<size_t>(UIChatHisBox::kLineLimit));
+  // The last 400 lines are plain: the rows are the newest of them, in order.
+  const std::vector<std::string>& rows = box->GetRows();
+  ASSERT_GE(rows.size(), 120u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[rows.size() - 1 - i], added[added.size() - 1 - i]) << i;
+  }
 }
 
 TEST_F(ChatHisBoxes, TheViewFollowsNewLinesOnlyAtTheBottom) {

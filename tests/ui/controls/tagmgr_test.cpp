@@ -50,6 +50,20 @@ TEST(Base62, DecodingIsUnsignedAndForgiving) {
   EXPECT_EQ(CTagMgr::Base62Decode("ZZZZZZZZZZZZ"), 812126207);
 }
 
+TEST(Base62, EveryByteDecodesToItsPlaceInTheAlphabet) {
+  const std::string digits = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const size_t at = digits.find(c);
+    const int32_t digit = at == std::string::npos ? 0 : static_cast<int32_t>(at);
+    SCOPED_TRACE(byte);
+    EXPECT_EQ(CTagMgr::Base62Decode(std::string(1, c)), digit);
+    // As the last of two digits and as the first, behind a known one.
+    EXPECT_EQ(CTagMgr::Base62Decode(std::string("Z") + c), 61 * 62 + digit);
+    EXPECT_EQ(CTagMgr::Base62Decode(std::string(1, c) + "1"), digit * 62 + 1);
+  }
+}
+
 TEST_F(TagTest, MessageReferences) {
   Message(5, "%s has %d");
   Message(9, "y");
