@@ -226,6 +226,11 @@ bool BudgetedGetTable(lua_State* state, const char* what) {
 }
 
 bool BudgetedGetGlobal(lua_State* state, const char* name) {
+  // The common case, a value the globals table holds or one without a metatable, straight from it.
+  lua_pushstring(state, name ? name : "");
+  lua_rawget(state, LUA_GLOBALSINDEX);
+  if (!lua_isnil(state, -1) || !lua_getmetatable(state, LUA_GLOBALSINDEX)) return true;
+  lua_pop(state, 2);
   lua_pushvalue(state, LUA_GLOBALSINDEX);
   lua_pushstring(state, name ? name : "");
   return BudgetedGetTable(state, name);

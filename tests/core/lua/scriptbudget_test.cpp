@@ -156,6 +156,34 @@ TEST(ScriptBudget, AHostLookUpThroughAMetamethodIsBudgeted) {
   });
 }
 
+// A global look-up answers what the globals table holds, or else what its metatable gives, and
+// leaves exactly that one value on the stack.
+TEST(ScriptBudget, AGlobalLookUpAnswersTheTableOrItsMetatable) {
+  const struct {
+    const char* script;
+    const char* name;
+    const char* value;  // null: nil
+  } cases[] = {
+      {"Kept = 'kept'", "Kept", "kept"},
+      {"Kept = 'kept'", "Missing", nullptr},
+      {"Kept = 'kept' setmetatable(_G, {__index = function(_, k) return k .. '!' end})", "Kept", "kept"},
+      {"Kept = 'kept' setmetatable(_G, {__index = function(_, k) return k .. '!' end})", "Missing", "Missing!"},
+      {"setmetatable(_G, {__index = {Shared = 'shared'}})", "Shared", "shared"},
+      {"setmetatable(_G, {})", "Missing", nullptr},
+  };
+  for (const auto& c : cases) {
+    BudgetedState script;
+    ASSERT_EQ(script.Run(c.script), "") << c.script;
+    lua_pushinteger(script.get(), 1);  // what lies below stays
+    ASSERT_TRUE(BudgetedGetGlobal(script.get(), c.name)) << c.script << " / " << c.name;
+    ASSERT_EQ(lua_gettop(script.get()), 2) << c.script << " / " << c.name;
+    EXPECT_EQ(lua_tointeger(script.get(), 1), 1);
+    if (c.value) EXPECT_STREQ(lua_tostring(script.get(), -1), c.value) << c.script << " / " << c.name;
+    else EXPECT_TRUE(lua_isnil(script.get(), -1)) << c.script << " / " << c.name;
+    lua_settop(script.get(), 0);
+  }
+}
+
 // What the bounded library functions answer is what Lua's own answer; a plain search and an empty
 // repetition take no time whatever their sizes.
 TEST(ScriptBudget, TheBoundedStringFunctionsAnswerAsLuasOwn) {
