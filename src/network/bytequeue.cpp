@@ -29,13 +29,21 @@ void CByteQueue::Append(int count, const void* bytes) {
 
 void CByteQueue::Prepend(int count, const void* bytes) {
   if (count <= 0 || !bytes) return;
-  int unread = Size();
+  const size_t unread = static_cast<size_t>(Size());
+  const size_t front = static_cast<size_t>(count);
+  if (front <= static_cast<size_t>(m_readPos)) {
+    // Room before the unread bytes: nothing moves.
+    m_readPos -= count;
+    std::memcpy(m_storage.data() + m_readPos, bytes, front);
+    return;
+  }
+  // The storage is kept (a held message goes back in front once per arrival); it grows only when
+  // the bytes do not fit, and only the unread part moves.
   size_t capacity = std::max<size_t>(m_storage.size(), 1);
-  while (static_cast<size_t>(unread) + static_cast<size_t>(count) > capacity) capacity *= 2;
-  std::vector<uint8_t> storage(capacity);
-  std::memcpy(storage.data(), bytes, static_cast<size_t>(count));
-  if (unread > 0) std::memcpy(storage.data() + count, m_storage.data() + m_readPos, static_cast<size_t>(unread));
-  m_storage.swap(storage);
+  while (unread + front > capacity) capacity *= 2;
+  if (capacity > m_storage.size()) m_storage.resize(capacity);
+  if (unread > 0) std::memmove(m_storage.data() + front, m_storage.data() + m_readPos, unread);
+  std::memcpy(m_storage.data(), bytes, front);
   m_readPos = 0;
-  m_writePos = count + unread;
+  m_writePos = static_cast<int>(front + unread);
 }

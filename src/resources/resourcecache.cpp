@@ -153,20 +153,23 @@ int CResourceCache::Normalize(const char* name, char* buf) const {
   return dot ? GetExtIndex(dot + 1) : -1;
 }
 
-std::string CResourceCache::ResolveAlias(const std::string& name) const {
+std::string_view CResourceCache::AliasOf(std::string_view name) const {
+  if (m_aliases.empty()) return name;
   auto it = m_aliases.find(name);
   if (it != m_aliases.end()) return it->second;
   // "<stem>xxx?@...": the three characters before the one in front of the '@' are a variant tag
   // that the table leaves out.
   size_t at = name.rfind('@');
-  if (at != std::string::npos && at >= 4) {
-    std::string candidate = name;
+  if (at != std::string_view::npos && at >= 4) {
+    std::string candidate(name);
     candidate.erase(at - 4, 3);
     it = m_aliases.find(candidate);
     if (it != m_aliases.end()) return it->second;
   }
   return name;
 }
+
+std::string CResourceCache::ResolveAlias(const std::string& name) const { return std::string(AliasOf(name)); }
 
 bool CResourceCache::FitsKey(const char* name, const std::string& path) {
   return strnlen(name, kMaxNameLength + 1) <= kMaxNameLength && path.size() <= CResName::kMaxLength;
@@ -178,7 +181,7 @@ std::string CResourceCache::MakeFullPath(const std::string& name, const char* fo
   return folder + name;
 }
 
-CRes* CResourceCache::FindCached(int type, const std::string& path) {
+CRes* CResourceCache::FindCached(int type, const char* path) {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
   if (type < 0 || type >= GetTypeCount()) return nullptr;
   auto& cache = m_caches[type];
@@ -196,17 +199,30 @@ CRes* CResourceCache::GetRes(const char* name) {
     char buf[kMaxNameLength + 1];
     int type = Normalize(name, buf);
     if (type < 0) return nullptr;
-    path = MakeFullPath(ResolveAlias(buf), m_folders[type]);
-    if (!FitsKey(name, path)) {
+    // The path is made in a fixed buffer: a cached or recently failed resource, asked for every
+    // frame, is answered without making a string.
+    const std::string_view alias = AliasOf(buf);
+    const char* folder = m_folders[type];
+    const size_t folderLength = std::strlen(folder);
+    const bool inFolder = alias.compare(0, folderLength, folder) == 0;
+    const size_t length = alias.size() + (inFolder ? 0 : folderLength);
+    if (length > CResName::kMaxLength || strnlen(name, kMaxNameLength + 1) > kMaxNameLength) {
       // A cut name would be another file's key: the request fails like a file that cannot be read.
+      path = MakeFullPath(std::string(alias), folder);
       if (m_reporter.ReportLoadFailure(name, path)) {
         plat::LogWarning("resource name refused, longer than %zu bytes: %s", CResName::kMaxLength,
                      path.c_str());
       }
       return nullptr;
     }
-    if (CRes* hit = FindCached(type, path)) return hit;
-    if (FailedRecently(path, timeGetTime())) return nullptr;
+    char full[CResName::kMaxLength + 1];
+    const size_t prefix = inFolder ? 0 : folderLength;
+    std::memcpy(full, folder, prefix);
+    std::memcpy(full + prefix, alias.data(), alias.size());
+    full[length] = '\0';
+    if (CRes* hit = FindCached(type, full)) return hit;
+    if (FailedRecently(std::string_view(full, length), timeGetTime())) return nullptr;
+    path.assign(full, length);
     CRes* res = m_prototypes[type]->Clone();
     if (!res) return nullptr;
     // A file that failed before is tried again after the keep time, for as long as it is asked
@@ -234,7 +250,7 @@ CRes* CResourceCache::GetRes(const char* name) {
   return nullptr;
 }
 
-bool CResourceCache::FailedRecently(const std::string& path, uint32_t now) {
+bool CResourceCache::FailedRecently(std::string_view path, uint32_t now) {
   auto it = m_failed.find(path);
   if (it == m_failed.end()) return false;
   if (!IsPastKeepTime(it->second, now)) return true;

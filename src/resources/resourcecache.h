@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pack/resname.h"
@@ -76,7 +77,8 @@ class CResourceCache {
   static std::string MakeFullPath(const std::string& name, const char* folder);
   // Whether the request and its full path fit the name buffer and a cache key whole.
   static bool FitsKey(const char* name, const std::string& path);
-  CRes* FindCached(int type, const std::string& path);
+  CRes* FindCached(int type, const std::string& path) { return FindCached(type, path.c_str()); }
+  CRes* FindCached(int type, const char* path);
 
   size_t GetCachedCount() const;
   // The cache's lock, held for a whole load. The texture cache holds it too: a model load asks the
@@ -88,6 +90,8 @@ class CResourceCache {
  private:
   // Lower-cases the name into buf (kMaxNameLength + 1 bytes); returns its type index or -1.
   int Normalize(const char* name, char* buf) const;
+  // ResolveAlias without a copy: the table's alias, or the name itself.
+  std::string_view AliasOf(std::string_view name) const;
   // Removes res from the animated list and its type's cache, then resets and deletes it.
   void Free(std::map<CResName, CRes*>::iterator it, int type);
   template <class Pred>
@@ -103,14 +107,14 @@ class CResourceCache {
   std::vector<std::map<CResName, CRes*>> m_caches;
   // Held for a whole load; re-entrant because readers ask for companion files.
   mutable std::recursive_mutex m_lock;
-  std::map<std::string, std::string> m_aliases;
+  std::map<std::string, std::string, std::less<>> m_aliases;
   std::vector<CRes*> m_animated;
   CResLoadFailureReporter m_reporter;
   // Paths whose load failed, with the time: asked for again within the keep time they fail at once,
   // without a new attempt (and its box). A missing or damaged archive would otherwise make every
   // frame try, and show, the same files. Emblems, which arrive while the client runs, are left out.
-  std::map<std::string, uint32_t> m_failed;
-  bool FailedRecently(const std::string& path, uint32_t now);
+  std::map<std::string, uint32_t, std::less<>> m_failed;
+  bool FailedRecently(std::string_view path, uint32_t now);
 };
 
 CResourceCache* InstanceCResourceCache();

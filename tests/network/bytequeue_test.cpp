@@ -86,4 +86,36 @@ TEST(ByteQueue, AResetQueueHoldsOnlyWhatComesAfter) {
   }
 }
 
+// Prepending reuses the storage: into the read room, by moving the unread bytes up, or by growing
+// only when they do not fit. In every case the prepended bytes come first, the unread ones after
+// them and bytes appended later last, also after a reset.
+TEST(ByteQueue, PrependKeepsTheOrderInEveryRoomCase) {
+  struct Case {
+    int skipped;
+    int front;
+    int capacityAfter;
+  };
+  for (const Case c : {Case{4, 3, 16}, Case{4, 4, 16}, Case{1, 5, 16}, Case{0, 4, 16}, Case{2, 9, 32}}) {
+    CByteQueue q(16);
+    for (int round = 0; round < 2; ++round) {
+      auto old = Sequence(10, 100);
+      q.Append(10, old.data());
+      q.Skip(c.skipped);
+      auto front = Sequence(c.front, 1);
+      q.Prepend(c.front, front.data());
+      auto tail = Sequence(2, 200);
+      q.Append(2, tail.data());
+      std::vector<uint8_t> expected = front;
+      expected.insert(expected.end(), old.begin() + c.skipped, old.end());
+      expected.insert(expected.end(), tail.begin(), tail.end());
+      std::vector<uint8_t> all(expected.size());
+      ASSERT_TRUE(q.Read(static_cast<int>(all.size()), all.data()));
+      EXPECT_EQ(all, expected) << "skipped " << c.skipped << " front " << c.front << " round " << round;
+      EXPECT_EQ(q.Size(), 0);
+      EXPECT_EQ(q.Capacity(), c.capacityAfter);
+      q.Reset(q.Capacity());
+    }
+  }
+}
+
 }  // namespace

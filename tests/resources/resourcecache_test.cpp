@@ -231,6 +231,40 @@ TEST_F(ResourceCacheTest, AliasTableNamesAnotherFile) {
   EXPECT_EQ(cache.ResolveAlias("a.bmp"), "a.bmp");
 }
 
+// Every spelling of one file (case, type folder, alias, variant tag) finds the one cached object,
+// and names that differ only past what a spelling may change stay apart, up to the longest key.
+TEST_F(ResourceCacheTest, EverySpellingOfAFileFindsOneObjectAndOthersStayApart) {
+  Text("ResNameTable.txt", "old.bmp#new.bmp#\nstemg@x.bmp#new.bmp#\n");
+  ASSERT_TRUE(cache.LoadAliasTable("ResNameTable.txt"));
+  const std::string longest = std::string(239, 'k') + ".bmp";  // 251 bytes with the folder
+  for (const std::string& file : {std::string("new.bmp"), std::string("new2.bmp"), std::string("ne.bmp"), longest}) {
+    Data("texture\\" + file);
+  }
+  struct Case {
+    const char* name;
+    const char* path;
+  };
+  const std::string longUpper = std::string(239, 'K') + ".BMP";
+  const std::string longFolder = "texture\\" + longest;
+  for (const Case c : {Case{"new.bmp", "texture\\new.bmp"}, Case{"NEW.BMP", "texture\\new.bmp"},
+                       Case{"Texture\\New.bmp", "texture\\new.bmp"}, Case{"OLD.bmp", "texture\\new.bmp"},
+                       Case{"stemabcg@x.bmp", "texture\\new.bmp"}, Case{"new2.bmp", "texture\\new2.bmp"},
+                       Case{"NE.bmp", "texture\\ne.bmp"}, Case{longUpper.c_str(), longFolder.c_str()},
+                       Case{longFolder.c_str(), longFolder.c_str()}}) {
+    CRes* res = cache.GetRes(c.name);
+    ASSERT_NE(res, nullptr) << c.name;
+    EXPECT_STREQ(res->GetName(), c.path) << c.name;
+    EXPECT_EQ(cache.GetRes(c.path), res) << c.name;
+  }
+  EXPECT_EQ(log.loads, 4);
+  EXPECT_EQ(cache.GetCachedCount(), 4u);
+  // One byte longer than a key is refused, never taken for the longest name it starts with.
+  const std::string tooLong = std::string(239, 'k') + "k.bmp";
+  Data("texture\\" + tooLong);
+  EXPECT_EQ(cache.GetRes(tooLong.c_str()), nullptr);
+  EXPECT_EQ(log.loads, 4);
+}
+
 TEST_F(ResourceCacheTest, AttributeFileNameOfAMap) {
   Text("ResNameTable.txt", "old.gat#new.gat#bare.gat#plain#");
   cache.LoadAliasTable("ResNameTable.txt");
