@@ -4,6 +4,7 @@
 
 #include "actors/renderobject.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/spritetrails.h"
 
 CDriftSpriteStore DriftSprites;
 
@@ -69,22 +70,9 @@ void CDriftSpriteStore::Step() {
 
 void CDriftSpriteStore::Render(const CMatrix& view) {
   BeginDraw();
-  m_drawn = 0;
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  SpriteMotionDraws draws(*renderer, kDriftAction);
-  for (const DriftSprite& drift : Records()) {
-    if (!Shown(drift)) continue;
-    const SpriteFrameDraw* draw = draws.Find(drift.sprites, drift.motion);
-    if (!draw) continue;
-    for (const DriftSegment& segment : drift.trail) {
-      VisitSegmentClips(*draw, drift.side, segment.pos, segment.scale, view, [&](SpriteClipPlace& place) {
-        place.quad.color = segment.argb;
-        RenderSpriteBillboard(0, place.quad, *place.record, place.palette, kDriftRenderFlags, 0, 0);
-        ++m_drawn;
-      });
-    }
-  }
+  m_drawn = DrawSpriteTrails(
+      Records(), kDriftAction, kDriftRenderFlags, view, [this](const DriftSprite& drift) { return Shown(drift); },
+      [](const DriftSprite& drift) { return drift.side; });
 }
 
 void CDriftSpriteStore::Clear() {

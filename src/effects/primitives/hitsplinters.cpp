@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/renderobject.h"
+#include "effects/primitives/spritetrails.h"
 #include "effects/scripted/buildersteps.h"
 
 CHitSplinterStore HitSplinters;
@@ -79,22 +80,9 @@ void CHitSplinterStore::Step() {
 
 void CHitSplinterStore::Render(const CMatrix& view) {
   BeginDraw();
-  m_drawn = 0;
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  SpriteMotionDraws draws(*renderer, kSplinterAction);
-  for (const HitSplinter& splinter : Records()) {
-    if (!Shown(splinter)) continue;
-    const SpriteFrameDraw* draw = draws.Find(splinter.sprites, splinter.motion);
-    if (!draw) continue;
-    for (const SplinterSegment& segment : splinter.trail) {
-      VisitSegmentClips(*draw, 0.0f, segment.pos, segment.scale, view, [&](SpriteClipPlace& place) {
-        place.quad.color = segment.argb;
-        RenderSpriteBillboard(0, place.quad, *place.record, place.palette, kSplinterRenderFlags, 0, 0);
-        ++m_drawn;
-      });
-    }
-  }
+  m_drawn = DrawSpriteTrails(
+      Records(), kSplinterAction, kSplinterRenderFlags, view,
+      [this](const HitSplinter& splinter) { return Shown(splinter); }, [](const HitSplinter&) { return 0.0f; });
 }
 
 void CHitSplinterStore::Clear() {
