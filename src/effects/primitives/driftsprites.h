@@ -18,27 +18,15 @@
 #include <cstdint>
 
 #include "core/math3d.h"
-#include "effects/primitives/primstoremasters.h"
-#include "effects/primitives/spritesegments.h"
+#include "effects/primitives/primspritestore.h"
 
 class CMatrix;
 
-// The most alpha of a drifter (the primitive's m_maxAlpha).
-inline constexpr float kDriftMaxAlpha = 254.0f;
 // The segments of a drifter's trail.
 inline constexpr int32_t kDriftTrail = 7;
 
-// One place of the trail, newest first.
-struct DriftSegment {
-  CVec3 pos;
-  float scale = 1;
-  uint32_t argb = 0;
-};
-
-// One drifter: what the launch writes, then what each step changes. Positions are world units,
-// angles degrees.
-struct DriftSprite {
-  CVec3 pos;  // its effect's place until the first step
+// One drifter: what the launch writes, then what each step changes. Angles are degrees.
+struct DriftSprite : PrimSpriteRecord {
   CVec3 relPos, offset;
   float angle = 0;  // its heading's yaw
   CMatrix heading;  // the turn by its yaw, made by Start: the drift runs along it
@@ -48,22 +36,13 @@ struct DriftSprite {
   float swingAt = 0, swingSpeed = 0, swingAccel = 0;  // the swing's reach (the primitive's m_angle2)
   float side = 0;                                     // its side angle (m_angle3), also its clips' turn
   float scale = 1;
-  float alpha = kDriftMaxAlpha, alphaSpeed = 0;
   int32_t red = 255, green = 255, blue = 255;
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
-  int32_t motion = 0;
-  PrimSpriteUse sprites;
-  DriftSegment trail[kDriftTrail];
-  uint32_t master = 0;  // its effect's place among the store's masters
-  bool fadingWithMaster = false;
+  SpriteTrailSegment trail[kDriftTrail];
 };
 
-class CDriftSpriteStore : public PrimRecordStore<DriftSprite> {
+class CDriftSpriteStore : public PrimSpriteStore<DriftSprite> {
  public:
-  CDriftSpriteStore() : PrimRecordStore(&CKesEffect::m_driftMaster) {}
-  ~CDriftSpriteStore();
+  CDriftSpriteStore() : PrimSpriteStore(&CKesEffect::m_driftMaster) {}
 
   // The launch's end: the heading by the yaw, the swing about it by the side angle, and the trail
   // as the launch leaves it, every segment the drifter's place, scale and colour.
@@ -72,8 +51,6 @@ class CDriftSpriteStore : public PrimRecordStore<DriftSprite> {
   void Step();
   // Every drifter's trail in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // Every drifter goes.
-  void Clear();
   // The clips the last Render drew.
   size_t DrawnClips() const { return m_drawn; }
 

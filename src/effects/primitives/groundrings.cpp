@@ -15,7 +15,6 @@ namespace {
 constexpr float kGroundRingTurn = 360.0f;
 constexpr float kGroundRingTexStep = 0.25f;
 constexpr int32_t kGroundRingRed = 255, kGroundRingGreen = 255, kGroundRingBlue = 255;
-constexpr float kGroundRingMinAlpha = 0.0f;
 constexpr size_t kGroundRingRecordsPerQuad = 2;
 
 // The quads of one ring at that step, counted as the drawing walks them (a step below a degree
@@ -43,8 +42,7 @@ void CGroundRingStore::StepRing(GroundRing& ring, const Master& master) {
   ring.pos = master.effect->m_pos + ring.relPos;
   ring.scale = std::min(ring.radius, ring.maxSize);
   // The alpha: fading with the effect once it ends first, then the ring's own fade.
-  StepRecordFade(ring, master);
-  ring.alpha = std::min(kGroundRingMaxAlpha, std::max(kGroundRingMinAlpha, ring.alpha + ring.alphaSpeed));
+  StepRecordAlpha(ring, master);
   ring.argb = GroundRingArgb(ring.alpha);
 }
 

@@ -23,12 +23,8 @@
 class CKesEffect;
 class CTexture;
 
-// The most alpha of a ring (the primitive's m_maxAlpha).
-inline constexpr float kGroundRingMaxAlpha = 254.0f;
-
 // One ring: what the launch writes, then what each step changes.
-struct GroundRing {
-  CVec3 pos;  // where it draws: its effect's place
+struct GroundRing : PrimStoreRecord {
   CVec3 relPos;
   CMatrix matrix;  // its tilt, made again at each step from angle2
   float angle2 = 0;
@@ -36,15 +32,9 @@ struct GroundRing {
   float maxSize = 0;
   float scale = 1;  // the band's width: the launch's 1, then the radius up to maxSize
   float arcAngle = 36;
-  float alpha = kGroundRingMaxAlpha, alphaSpeed = 0;
   uint32_t argb = 0xFFFFFFFF;  // of the drawing: the launch sets it from its alpha
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
   uint32_t renderFlags = 1;
   CTexture* texture = nullptr;
-  uint32_t master = 0;  // its effect's place among the store's masters
-  bool fadingWithMaster = false;
 };
 
 // The colour word of a ring of that alpha (its channels are white).

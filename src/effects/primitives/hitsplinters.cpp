@@ -10,41 +10,9 @@ CHitSplinterStore HitSplinters;
 
 namespace {
 
-constexpr uint32_t kSplinterRenderFlags = 1;
-constexpr int32_t kSplinterAction = 0;
-constexpr int32_t kSplinterFrameDelay = 4;
-constexpr float kSplinterMinAlpha = 0.0f;
 constexpr float kSplinterBounce = -1.5f;
-constexpr float kSplinterTrailShrink = 0.5f;
-
-SplinterSegment SplinterSegmentNow(const HitSplinter& splinter) {
-  return {splinter.pos, splinter.scale, splinter.alpha,
-          PackPrimArgb(ClampToInt32(splinter.alpha), splinter.red, splinter.green, splinter.blue)};
-}
-
-// The trail moves up a place; the older segments fade and shrink toward its end.
-void ShiftSplinterTrail(HitSplinter& splinter) {
-  const float count = static_cast<float>(kSplinterTrail);
-  for (int32_t i = kSplinterTrail - 1; i >= 1; --i) {
-    SplinterSegment& s = splinter.trail[i];
-    s.pos = splinter.trail[i - 1].pos;
-    const float k = static_cast<float>(i);
-    s.alpha = splinter.alpha - splinter.alpha / count * k;
-    s.argb = PackPrimArgb(ClampToInt32(s.alpha), splinter.red, splinter.green, splinter.blue);
-    s.scale = splinter.scale - splinter.scale / count * k * kSplinterTrailShrink;
-  }
-  splinter.trail[0] = SplinterSegmentNow(splinter);
-}
 
 }  // namespace
-
-CHitSplinterStore::~CHitSplinterStore() {
-  for (HitSplinter& splinter : Live()) splinter.sprites.Forget();
-}
-
-void CHitSplinterStore::StartTrail(HitSplinter& splinter) {
-  for (SplinterSegment& segment : splinter.trail) segment = SplinterSegmentNow(splinter);
-}
 
 void CHitSplinterStore::StepSplinter(HitSplinter& splinter, const Master& master) {
   const CVec3 origin = master.effect->m_pos + splinter.relPos;
@@ -67,25 +35,17 @@ void CHitSplinterStore::StepSplinter(HitSplinter& splinter, const Master& master
     splinter.scale += splinter.scaleSpeed;
     splinter.pos = origin + splinter.offset;
   }
-  StepRecordFade(splinter, master);
-  splinter.alpha = std::min(kSplinterMaxAlpha, std::max(kSplinterMinAlpha, splinter.alpha + splinter.alphaSpeed));
-  ShiftSplinterTrail(splinter);
-  StepSpriteMotion(splinter.frame, kSplinterFrameDelay, splinter.sprites.act, kSplinterAction, splinter.motion);
+  StepSpriteRecord(splinter, master);
+  ShiftSpriteTrail(splinter);
 }
 
 void CHitSplinterStore::Step() {
-  StepRecords([](HitSplinter& splinter, const Master& master) { StepSplinter(splinter, master); },
-              [](HitSplinter& splinter) { splinter.sprites.Drop(); });
+  StepSprites([](HitSplinter& splinter, const Master& master) { StepSplinter(splinter, master); });
 }
 
 void CHitSplinterStore::Render(const CMatrix& view) {
-  BeginDraw();
-  m_drawn = DrawSpriteTrails(
-      Records(), kSplinterAction, kSplinterRenderFlags, view,
-      [this](const HitSplinter& splinter) { return Shown(splinter); }, [](const HitSplinter&) { return 0.0f; });
-}
-
-void CHitSplinterStore::Clear() {
-  for (HitSplinter& splinter : Live()) splinter.sprites.Drop();
-  PrimRecordStore::Clear();
+  m_drawn = 0;
+  DrawShown([&](const HitSplinter& splinter, const SpriteFrameDraw& draw) {
+    m_drawn += DrawSpriteTrail(draw, splinter.trail, 0.0f, view);
+  });
 }

@@ -16,58 +16,33 @@
 #include <cstdint>
 
 #include "core/math3d.h"
-#include "effects/primitives/primstoremasters.h"
-#include "effects/primitives/spritesegments.h"
+#include "effects/primitives/primspritestore.h"
 
 class CMatrix;
 
-// The most alpha of a splinter (the primitive's m_maxAlpha).
-inline constexpr float kSplinterMaxAlpha = 254.0f;
 // The segments of a splinter's trail.
 inline constexpr int32_t kSplinterTrail = 3;
 
-// One place of the trail, newest first.
-struct SplinterSegment {
-  CVec3 pos;
-  float scale = 1;
-  float alpha = 0;
-  uint32_t argb = 0;
-};
-
-// One splinter: what the launch writes, then what each step changes. Positions are world units.
-struct HitSplinter {
-  CVec3 pos;  // its effect's place until the first step
+// One splinter: what the launch writes, then what each step changes.
+struct HitSplinter : PrimSpriteRecord {
   CVec3 relPos, offset;
   CVec3 axis;  // the way it flies at speed 1 (its turn's third row)
   float speed = 0, speedAccel = 0;
   float vSpeed = 0, vAccel = 0;  // the coin's fall
   float scale = 1, scaleSpeed = 0;
-  float alpha = kSplinterMaxAlpha, alphaSpeed = 0;
   int32_t red = 255, green = 255, blue = 255;
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
-  int32_t motion = 0;
-  PrimSpriteUse sprites;
-  SplinterSegment trail[kSplinterTrail];
-  uint32_t master = 0;  // its effect's place among the store's masters
-  bool falls = false;   // the coin (type 6): it falls, brakes to a stop and bounces off the ground
-  bool fadingWithMaster = false;
+  SpriteTrailSegment trail[kSplinterTrail];
+  bool falls = false;  // the coin (type 6): it falls, brakes to a stop and bounces off the ground
 };
 
-class CHitSplinterStore : public PrimRecordStore<HitSplinter> {
+class CHitSplinterStore : public PrimSpriteStore<HitSplinter> {
  public:
-  CHitSplinterStore() : PrimRecordStore(&CKesEffect::m_splinterMaster) {}
-  ~CHitSplinterStore();
+  CHitSplinterStore() : PrimSpriteStore(&CKesEffect::m_splinterMaster) {}
 
-  // The trail as the launch leaves it: every segment the splinter's place, scale and colour.
-  static void StartTrail(HitSplinter& splinter);
   // One step of every splinter listed before the walk began.
   void Step();
   // Every splinter's trail in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // Every splinter goes.
-  void Clear();
   // The clips the last Render drew.
   size_t DrawnClips() const { return m_drawn; }
 

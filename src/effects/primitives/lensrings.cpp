@@ -15,7 +15,6 @@ constexpr float kLensRingStep = 36.0f;  // the column's arc angle
 constexpr float kLensRingTurn = 360.0f;
 constexpr float kLensRingTexStep = 0.25f;
 constexpr float kLensRingHeightMax = 100.0f;
-constexpr float kLensRingMinAlpha = 0.0f;
 constexpr size_t kLensRingQuads = 10;
 constexpr size_t kLensRingRecords = kLensRingQuads * 2;
 constexpr uint32_t kLensRingRenderFlags = 1;
@@ -30,8 +29,7 @@ void CLensRingStore::StepRing(LensRing& ring, const Master& master) {
   ring.offset = ring.offset + ring.matrix.Rotate({0, -ring.speed, 0});
   ring.pos = origin + ring.offset;
   ring.height = std::min(ring.height + ring.heightSpeed, kLensRingHeightMax);
-  StepRecordFade(ring, master);
-  ring.alpha = std::min(kLensRingMaxAlpha, std::max(kLensRingMinAlpha, ring.alpha + ring.alphaSpeed));
+  StepRecordAlpha(ring, master);
   ring.argb = PackPrimArgb(ClampToInt32(ring.alpha), ring.red, ring.green, ring.blue);
 }
 

@@ -22,26 +22,16 @@
 
 class CTexture;
 
-// The most alpha of a ring (the primitive's m_maxAlpha).
-inline constexpr float kLensRingMaxAlpha = 254.0f;
-
 // One ring: what the launch writes, then what each step changes.
-struct LensRing {
-  CVec3 pos;  // its effect's place until the first step
+struct LensRing : PrimStoreRecord {
   CVec3 relPos, offset;
   CMatrix matrix;  // its tilt then yaw, which no step changes
   float speed = 0, speedAccel = 0;
   float top = 0, bottom = 0;  // the radii at its top and foot (the primitive's size2 and maxSize)
   float height = 0, heightSpeed = 0, heightAccel = 0;
-  float alpha = kLensRingMaxAlpha, alphaSpeed = 0;
   uint32_t argb = 0xFFFFFFFF;  // the primitive's until its first step
   int32_t red = 255, green = 255, blue = 255;
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
   CTexture* texture = nullptr;
-  uint32_t master = 0;  // its effect's place among the store's masters
-  bool fadingWithMaster = false;
 };
 
 class CLensRingStore : public PrimTriangleStore<LensRing> {

@@ -12,7 +12,6 @@ COrientedQuadStore OrientedQuads;
 
 namespace {
 
-constexpr float kOrientedQuadMinAlpha = 0.0f;
 constexpr int32_t kQuadCycleTop = 254;
 constexpr size_t kOrientedQuadRecords = 2;
 constexpr uint32_t kOrientedQuadRenderFlags = 1;
@@ -75,8 +74,7 @@ void COrientedQuadStore::StepQuad(OrientedQuad& quad, const Master& master) {
   quad.turn = quad.tilt;
   quad.turn.RotateY(DegreeRadians(quad.angle));
   CycleQuadColours(quad);
-  StepRecordFade(quad, master);
-  quad.alpha = std::min(kOrientedQuadMaxAlpha, std::max(kOrientedQuadMinAlpha, quad.alpha + quad.alphaSpeed));
+  StepRecordAlpha(quad, master);
   quad.argb = PackPrimArgb(ClampToInt32(quad.alpha), quad.red, quad.green, quad.blue);
 }
 

@@ -23,12 +23,8 @@
 
 class CTexture;
 
-// The most alpha of a quad (the primitive's m_maxAlpha).
-inline constexpr float kOrientedQuadMaxAlpha = 254.0f;
-
 // One quad: what the launch writes, then what each step changes.
-struct OrientedQuad {
-  CVec3 pos;  // its effect's place until the first step
+struct OrientedQuad : PrimStoreRecord {
   CVec3 relPos;
   CMatrix turn;                     // its tilt then yaw (the primitive's second matrix), set by each step
   CMatrix tilt;                     // the turn before the yaw: no step changes the tilt, made at the first step
@@ -41,17 +37,11 @@ struct OrientedQuad {
   float pendingWidthSpeed = kPrimNoPending, pendingWidthAccel = kPrimNoPending;
   float pendingHeightSpeed = kPrimNoPending, pendingHeightAccel = kPrimNoPending;
   int32_t changeFrame = -1;
-  float alpha = kOrientedQuadMaxAlpha, alphaSpeed = 0;
   uint32_t argb = 0xFFFFFFFF;  // the primitive's until its first step
   int32_t red = 255, green = 255, blue = 255;
   int32_t colourSpeed[3] = {};
   int32_t colourHold = 0, colourHoldCount = 0;
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
   CTexture* texture = nullptr;
-  uint32_t master = 0;  // its effect's place among the store's masters
-  bool fadingWithMaster = false;
   bool tilted = false;  // tilt is made
 };
 

@@ -111,10 +111,26 @@ class PrimStoreWalk {
   bool m_walking = false;
 };
 
+// A record's alpha bounds (its primitive's m_minAlpha and m_maxAlpha).
+inline constexpr float kPrimRecordMinAlpha = 0.0f;
+inline constexpr float kPrimRecordMaxAlpha = 254.0f;
+
+// What every store's record holds besides its own motion: where it draws, its alpha and fade, its
+// frames, and its effect's place among the store's masters. Positions are world units.
+struct PrimStoreRecord {
+  CVec3 pos;  // its effect's place until the first step
+  float alpha = kPrimRecordMaxAlpha, alphaSpeed = 0;
+  int32_t frame = 0;
+  int32_t duration = 100;
+  int32_t fadeOutFrame = -1;
+  uint32_t master = 0;
+  bool fadingWithMaster = false;
+};
+
 // The alpha step of a record as its primitive's: it fades with its effect once the effect would end
-// first, then by its own fade from its fade-out frame on (a divisor of 0 gives no step).
-template <class Record>
-void StepRecordFade(Record& record, const PrimStoreMasters::Master& master) {
+// first, then by its own fade from its fade-out frame on (a divisor of 0 gives no step), within the
+// bounds.
+inline void StepRecordAlpha(PrimStoreRecord& record, const PrimStoreMasters::Master& master) {
   const auto quotient = [](float a, double b) { return b == 0.0 ? 0.0f : static_cast<float>(a / b); };
   if (!record.fadingWithMaster) {
     const double left = static_cast<double>(record.duration) - record.frame;
@@ -126,13 +142,13 @@ void StepRecordFade(Record& record, const PrimStoreMasters::Master& master) {
   if (record.frame == record.fadeOutFrame) {
     record.alphaSpeed = -quotient(record.alpha, static_cast<double>(record.duration) - record.frame);
   }
+  record.alpha = std::min(kPrimRecordMaxAlpha, std::max(kPrimRecordMinAlpha, record.alpha + record.alphaSpeed));
 }
 
-// A store's records in launch order with their effects and the world's walk. A record holds its
-// effect's place (`master`), its `pos`, and the frames and fade StepRecordFade reads. The records
-// that end first are mostly the oldest: those at the front are let go of where they stand and
-// erased together once they are as many as the living, so that a step moves each record once in
-// its life instead of every record every tick.
+// A store's records (each a PrimStoreRecord) in launch order with their effects and the world's
+// walk. The records that end first are mostly the oldest: those at the front are let go of where
+// they stand and erased together once they are as many as the living, so that a step moves each
+// record once in its life instead of every record every tick.
 template <class Record>
 class PrimRecordStore {
  public:

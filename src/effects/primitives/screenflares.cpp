@@ -44,8 +44,7 @@ void CScreenFlareStore::StepFlare(ScreenFlare& flare, const Master& master) {
   flare.pos.x += flare.offset.x;
   flare.pos.y += flare.offset.y;
   // The alpha: fading with the effect once it ends first, then the flare's own fade.
-  StepRecordFade(flare, master);
-  flare.alpha = std::min(kFlareMaxAlpha, std::max(0.0f, flare.alpha + flare.alphaSpeed));
+  StepRecordAlpha(flare, master);
   flare.argb = PackPrimArgb(ClampToInt32(flare.alpha), flare.red, flare.green, flare.blue);
 }
 

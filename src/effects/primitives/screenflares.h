@@ -25,12 +25,9 @@ class CKesEffect;
 class CMatrix;
 class CTexture;
 
-// The most alpha of a flare (the primitive's m_maxAlpha).
-inline constexpr float kFlareMaxAlpha = 254.0f;
-
-// One flare: what the launch writes, then what each step changes. Positions are screen pixels.
-struct ScreenFlare {
-  CVec3 pos;        // the effect's place until the first step, which puts it on the screen
+// One flare: what the launch writes, then what each step changes. Its first step puts it on the
+// screen: positions are screen pixels from then on.
+struct ScreenFlare : PrimStoreRecord {
   CVec3 relPos;     // from the anchor
   CVec3 offset;     // the drift so far
   float angle = 0;  // the drift's heading
@@ -38,16 +35,10 @@ struct ScreenFlare {
   float angle3 = 0, angle3Speed = 0, angle3Accel = 0;  // the turn of the rectangle
   float width = 0, widthSpeed = 0;
   float height = 0, heightSpeed = 0, heightAccel = 0;
-  float alpha = kFlareMaxAlpha, alphaSpeed = 0;
   uint32_t argb = 0xFFFFFFFF;  // set by each step; a flare not stepped yet is not drawn
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
   int32_t red = 255, green = 255, blue = 255;
   CTexture* texture = nullptr;
-  uint32_t master = 0;       // its effect's place among the store's masters
   bool standsOnPos = false;  // the rectangle rises from pos instead of centring on it
-  bool fadingWithMaster = false;
 };
 
 class CScreenFlareStore : public PrimTriangleStore<ScreenFlare> {

@@ -18,39 +18,25 @@
 #include <cstdint>
 
 #include "core/math3d.h"
-#include "effects/primitives/primstoremasters.h"
-#include "effects/primitives/spritesegments.h"
+#include "effects/primitives/primspritestore.h"
 
 class CMatrix;
 
-// The most alpha of a flake (the primitive's m_maxAlpha).
-inline constexpr float kFlakeMaxAlpha = 254.0f;
-
-// One flake: what the launch writes, then what each step changes. Positions are world units.
-struct SnowFlake {
-  CVec3 pos;  // where it draws: its effect's place until the first step
+// One flake: what the launch writes, then what each step changes. It draws at pos.
+struct SnowFlake : PrimSpriteRecord {
   CVec3 origin, relPos, offset;
   CVec3 axis;  // the way it moves at speed 1
   float speed = 0, speedAccel = 0;
   float scale = 1, scaleSpeed = 0;
-  float alpha = kFlakeMaxAlpha, alphaSpeed = 0;
   uint32_t argb = 0xFFFFFFFF;  // of the drawing: the launch sets it from its alpha
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
-  int32_t motion = 0;
-  PrimSpriteUse sprites;  // each flake holds a use of its resources
-  uint32_t master = 0;    // its effect's place among the store's masters
-  bool fadingWithMaster = false;
 };
 
 // The colour word of a flake of that alpha (its channels are white).
 uint32_t SnowFlakeArgb(float alpha);
 
-class CSnowFlakeStore : public PrimRecordStore<SnowFlake> {
+class CSnowFlakeStore : public PrimSpriteStore<SnowFlake> {
  public:
-  CSnowFlakeStore() : PrimRecordStore(&CKesEffect::m_flakeMaster) {}
-  ~CSnowFlakeStore();
+  CSnowFlakeStore() : PrimSpriteStore(&CKesEffect::m_flakeMaster) {}
 
   // A new flake of the effect falling from the effect's place (see PrimRecordStore::Launch).
   SnowFlake* Launch(CKesEffect& master);
@@ -58,8 +44,6 @@ class CSnowFlakeStore : public PrimRecordStore<SnowFlake> {
   void Step();
   // Every flake in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // Every flake goes.
-  void Clear();
   // The flakes the last Render drew (those whose sprite frame was found).
   size_t DrawnFlakes() const { return m_drawn; }
 

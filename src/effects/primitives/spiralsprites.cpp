@@ -1,25 +1,16 @@
 #include "effects/primitives/spiralsprites.h"
 
-#include <algorithm>
-
 #include "actors/renderobject.h"
 #include "effects/primitives/primdegrees.h"
+#include "effects/primitives/spritetrails.h"
 
 CSpiralSpriteStore SpiralSprites;
 
 namespace {
 
-constexpr uint32_t kSpiralRenderFlags = 1;
-constexpr int32_t kSpiralAction = 0;
-constexpr int32_t kSpiralFrameDelay = 4;
-constexpr float kSpiralMinAlpha = 0.0f;
 constexpr int32_t kSpiralColour = 255;
 
 }  // namespace
-
-CSpiralSpriteStore::~CSpiralSpriteStore() {
-  for (SpiralSprite& spiral : Live()) spiral.sprites.Forget();
-}
 
 void CSpiralSpriteStore::StepSpiral(SpiralSprite& spiral, const Master& master) {
   spiral.vSpeed += spiral.vAccel;
@@ -30,36 +21,17 @@ void CSpiralSpriteStore::StepSpiral(SpiralSprite& spiral, const Master& master) 
   CMatrix turn;
   turn.MakeYRotation(DegreeRadians(spiral.angle));
   spiral.pos = origin + turn.Transform({0, 0, spiral.radius});
-  StepRecordFade(spiral, master);
-  spiral.alpha = std::min(kSpiralMaxAlpha, std::max(kSpiralMinAlpha, spiral.alpha + spiral.alphaSpeed));
-  StepSpriteMotion(spiral.frame, kSpiralFrameDelay, spiral.sprites.act, kSpiralAction, spiral.motion);
+  StepSpriteRecord(spiral, master);
 }
 
 void CSpiralSpriteStore::Step() {
-  StepRecords([](SpiralSprite& spiral, const Master& master) { StepSpiral(spiral, master); },
-              [](SpiralSprite& spiral) { spiral.sprites.Drop(); });
+  StepSprites([](SpiralSprite& spiral, const Master& master) { StepSpiral(spiral, master); });
 }
 
 void CSpiralSpriteStore::Render(const CMatrix& view) {
-  BeginDraw();
   m_drawn = 0;
-  const CFrameRenderer* renderer = InstanceCFrameRenderer();
-  if (!renderer) return;
-  SpriteMotionDraws draws(*renderer, kSpiralAction);
-  for (const SpiralSprite& spiral : Records()) {
-    if (!Shown(spiral)) continue;
-    const SpriteFrameDraw* draw = draws.Find(spiral.sprites, spiral.motion);
-    if (!draw) continue;
+  DrawShown([&](const SpiralSprite& spiral, const SpriteFrameDraw& draw) {
     const uint32_t argb = PackPrimArgb(ClampToInt32(spiral.alpha), kSpiralColour, kSpiralColour, kSpiralColour);
-    VisitSegmentClips(*draw, 0.0f, spiral.pos, spiral.scale, view, [&](SpriteClipPlace& place) {
-      place.quad.color = argb;
-      RenderSpriteBillboard(0, place.quad, *place.record, place.palette, kSpiralRenderFlags, 0, 0);
-      ++m_drawn;
-    });
-  }
-}
-
-void CSpiralSpriteStore::Clear() {
-  for (SpiralSprite& spiral : Live()) spiral.sprites.Drop();
-  PrimRecordStore::Clear();
+    m_drawn += DrawSpriteClips(draw, 0.0f, spiral.pos, spiral.scale, argb, view);
+  });
 }

@@ -17,44 +17,27 @@
 #include <cstdint>
 
 #include "core/math3d.h"
-#include "effects/primitives/primstoremasters.h"
-#include "effects/primitives/spritesegments.h"
+#include "effects/primitives/primspritestore.h"
 
 class CMatrix;
 
-// The most alpha of a spiral (the primitive's m_maxAlpha).
-inline constexpr float kSpiralMaxAlpha = 254.0f;
-
-// One spiral: what the launch writes, then what each step changes. Positions are world units,
-// angles degrees.
-struct SpiralSprite {
-  CVec3 pos;     // its effect's place until the first step
+// One spiral: what the launch writes, then what each step changes. Angles are degrees.
+struct SpiralSprite : PrimSpriteRecord {
   CVec3 relPos;  // its foot's place from its effect; the climb moves it
   float radius = 0;
   float angle = 0, angleSpeed = 0;
   float vSpeed = 0, vAccel = 0;
   float scale = 1;
-  float alpha = kSpiralMaxAlpha, alphaSpeed = 0;
-  int32_t frame = 0;
-  int32_t duration = 100;
-  int32_t fadeOutFrame = -1;
-  int32_t motion = 0;
-  PrimSpriteUse sprites;
-  uint32_t master = 0;  // its effect's place among the store's masters
-  bool fadingWithMaster = false;
 };
 
-class CSpiralSpriteStore : public PrimRecordStore<SpiralSprite> {
+class CSpiralSpriteStore : public PrimSpriteStore<SpiralSprite> {
  public:
-  CSpiralSpriteStore() : PrimRecordStore(&CKesEffect::m_spiralMaster) {}
-  ~CSpiralSpriteStore();
+  CSpiralSpriteStore() : PrimSpriteStore(&CKesEffect::m_spiralMaster) {}
 
   // One step of every spiral listed before the walk began.
   void Step();
   // Every spiral in launch order through its effect's gate.
   void Render(const CMatrix& view);
-  // Every spiral goes.
-  void Clear();
   // The clips the last Render drew.
   size_t DrawnClips() const { return m_drawn; }
 

@@ -180,7 +180,7 @@ void EndSplinter(HitSplinter& splinter, bool chip, PrimSpriteLookup& sprite) {
   if (chip) splinter.red = splinter.green = splinter.blue = kChipShade;
   splinter.fadeOutFrame = 0;
   sprite.Give(splinter.sprites);
-  CHitSplinterStore::StartTrail(splinter);
+  StartSpriteTrail(splinter);
 }
 
 void LaunchSplinters(CKesEffect& effect, const SplinterValues& values, int32_t facing) {
@@ -273,7 +273,7 @@ void LaunchStarFlare(CKesEffect& effect, int32_t i, bool tinted) {
   flare->relPos.y = -DegreeCos(theta) * near + kStarLift;
   if (tinted) flare->red = flare->green = kStarTint;
   flare->alpha = 0;
-  flare->alphaSpeed = kFlareMaxAlpha * kStarAlphaShare;
+  flare->alphaSpeed = kPrimRecordMaxAlpha * kStarAlphaShare;
   flare->texture = kessteps::TextureNamed(i % 2 == 0 ? kStarEvenTexture : kStarOddTexture);
 }
 

@@ -97,7 +97,7 @@ void LaunchFlake(CKesEffect& effect, PrimSpriteLookup& sprite) {
   flake->speedAccel = 0.0f;
   flake->scale = static_cast<float>(kessteps::R(kFlakeScaleRange) + kFlakeScaleBase) / kFlakeScaleDivisor;
   flake->alpha = 0;
-  flake->alphaSpeed = kFlakeMaxAlpha / kFlakeFadeIn;
+  flake->alphaSpeed = kPrimRecordMaxAlpha / kFlakeFadeIn;
   flake->fadeOutFrame = flake->duration - flake->duration / kFlakeFadeShare;
   sprite.Give(flake->sprites);
   // Until its first step it draws as launched, in the colour of its launch alpha.

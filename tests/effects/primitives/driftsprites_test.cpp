@@ -144,7 +144,7 @@ TEST_F(DriftSpriteStoreTest, ADrifterSwingsDriftsFadesAnimatesEndsAndDrawsItsTra
       EXPECT_EQ(drift.fadingWithMaster, prim->m_fadingWithMaster != 0) << where;
       for (int32_t s = 0; s < kDriftTrail; ++s) {
         const PrimSegment& want = prim->m_segments[s];
-        const DriftSegment& got = drift.trail[s];
+        const SpriteTrailSegment& got = drift.trail[s];
         EXPECT_EQ(got.pos.x, want.pos.x) << where << " segment " << s;
         EXPECT_EQ(got.pos.y, want.pos.y) << where << " segment " << s;
         EXPECT_EQ(got.pos.z, want.pos.z) << where << " segment " << s;

@@ -106,7 +106,7 @@ class HitBurstStoresTest : public kestest::PrimStoreTest {
     if (c.chip) splinter->red = splinter->green = splinter->blue = 20;
     splinter->fadeOutFrame = 0;
     splinter->sprites.Use(spr, act);
-    CHitSplinterStore::StartTrail(*splinter);
+    StartSpriteTrail(*splinter);
   }
   CEffectPrim* LaunchLensPrim(const LensLaunch& c) {
     CEffectPrim* prim = effect->LaunchEffectPrim(kBurstColumnType, 0, 0, 0);
@@ -189,7 +189,7 @@ TEST_F(HitBurstStoresTest, ASplinterStepsFadesAnimatesEndsAndDrawsItsTrailAsItsP
       EXPECT_EQ(splinter.fadingWithMaster, prim->m_fadingWithMaster != 0) << where;
       for (int32_t s = 0; s < kSplinterTrail; ++s) {
         const PrimSegment& want = prim->m_segments[s];
-        const SplinterSegment& got = splinter.trail[s];
+        const SpriteTrailSegment& got = splinter.trail[s];
         EXPECT_EQ(got.pos.x, want.pos.x) << where << " segment " << s;
         EXPECT_EQ(got.pos.y, want.pos.y) << where << " segment " << s;
         EXPECT_EQ(got.pos.z, want.pos.z) << where << " segment " << s;

@@ -76,7 +76,7 @@ class ScreenFlarePrimTest : public kestest::ActorTest {
       flare->relPos.x = 2.5f;
       flare->relPos.y = -22.0f;
       flare->alpha = 0;
-      flare->alphaSpeed = kFlareMaxAlpha * 0.125f;
+      flare->alphaSpeed = kPrimRecordMaxAlpha * 0.125f;
     } else {
       flare->angle3 = 200;
       flare->duration = 17;

@@ -80,7 +80,7 @@ class SnowFlakeStoreTest : public kestest::PrimStoreTest {
     flake->speed = -0.5f;
     flake->scale = c.scale;
     flake->alpha = 0;
-    flake->alphaSpeed = kFlakeMaxAlpha / 10.0f;
+    flake->alphaSpeed = kPrimRecordMaxAlpha / 10.0f;
     flake->fadeOutFrame = c.fadeOutFrame;
     flake->sprites.Use(spr, act);
     flake->argb = SnowFlakeArgb(flake->alpha);

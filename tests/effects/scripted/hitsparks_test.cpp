@@ -98,7 +98,7 @@ TEST_F(HitSparksTest, WithoutMinimalEffectsSplintersFlyToBothSides) {
       EXPECT_LT(s->scale, 1.6f);
       EXPECT_EQ(s->red, 255) << "plain splinters keep their colour";
       // The trail of three stands at the effect's place, as launched.
-      for (const SplinterSegment& segment : s->trail) {
+      for (const SpriteTrailSegment& segment : s->trail) {
         EXPECT_EQ(segment.scale, s->scale);
         EXPECT_EQ(segment.argb, 0xFEFFFFFFu);
       }
@@ -198,7 +198,7 @@ TEST_F(HitSparksTest, TheStarIsEightWhiteFlaresOfAlternateLenses) {
     EXPECT_EQ(f.green, 255);
     EXPECT_EQ(f.blue, 255);
     EXPECT_EQ(f.alpha, 0.0f);
-    EXPECT_FLOAT_EQ(f.alphaSpeed, kFlareMaxAlpha * 0.125f);
+    EXPECT_FLOAT_EQ(f.alphaSpeed, kPrimRecordMaxAlpha * 0.125f);
     EXPECT_GE(f.duration, 10);
     EXPECT_LE(f.duration, 29);
     EXPECT_FLOAT_EQ(f.widthSpeed, -f.width / static_cast<float>(f.duration)) << "it narrows to nothing";
