@@ -62,6 +62,8 @@ void ShiftSpriteTrail(Record& record) {
   record.trail[0] = SpriteTrailHead(record);
 }
 
+// A store of sprite records (each a PrimSpriteRecord): what they hold of the resource cache goes
+// with them.
 template <class Record>
 class PrimSpriteStore : public PrimRecordStore<Record> {
  public:
