@@ -6,6 +6,8 @@
 
 #include "core/syslib/nrecycleobject.h"
 
+class NAsyncWorkInbox;
+
 // Items with equal keys never run at the same time.
 struct NAsyncWorkKey {
   uint32_t first = 0;
@@ -26,7 +28,11 @@ class NAsyncWork : public NRecycleObject {
   void SetKey(uint32_t first, uint32_t second) { m_key = {first, second}; }
 
  private:
+  friend class NAsyncWorkInbox;
   NAsyncWorkKey m_key;
+  // While the item waits in an inbox: the next older item and the pool its handle gives it back to.
+  NAsyncWork* m_inboxNext = nullptr;
+  NRecycleObjectPoolInter* m_inboxPool = nullptr;
 };
 
 // Owns one work item taken from a pool; gives it back to its pool when destroyed. Moving a handle
@@ -50,6 +56,9 @@ class NAsyncWorkPtr {
   void Reset();
 
  private:
+  friend class NAsyncWorkInbox;
+  NAsyncWorkPtr(NRecycleObjectPoolInter* pool, NAsyncWork* work) : m_pool(pool), m_work(work) {}
+
   NRecycleObjectPoolInter* m_pool = nullptr;  // not owned
   NAsyncWork* m_work = nullptr;
 };

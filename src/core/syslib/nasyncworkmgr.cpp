@@ -24,8 +24,11 @@ bool NAsyncWorkMgr::Init(uint32_t workerCount) {
     m_responses.reset();
     return false;
   }
+  m_rota.reset(new (std::nothrow) NAsyncWorkRota(workerCount));
+  if (!m_rota) return false;
   for (uint32_t i = 0; i < workerCount; ++i) {
-    std::unique_ptr<NAsyncWorkThread> worker(new (std::nothrow) NAsyncWorkThread(m_requests.get(), m_responses.get()));
+    std::unique_ptr<NAsyncWorkThread> worker(
+        new (std::nothrow) NAsyncWorkThread(m_requests.get(), m_responses.get(), m_rota.get(), i));
     if (!worker || !worker->IsRegistered()) return false;
     m_workers.push_back(std::move(worker));
   }

@@ -42,5 +42,6 @@ class NAsyncWorkMgr {
   size_t m_inFlight = 0;
   std::unique_ptr<NAsyncWorkRequestQueue> m_requests;
   std::unique_ptr<NAsyncWorkResponseQueue> m_responses;
+  std::unique_ptr<NAsyncWorkRota> m_rota;
   std::vector<std::unique_ptr<NAsyncWorkThread>> m_workers;
 };

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 void NAsyncWorkRequestQueue::Push(NAsyncWorkPtr& work) {
-  {
-    NSyncObject lock(m_incomingSection);
-    m_incoming.push_back(std::move(work));
+  if (work) {
+    m_incoming.Push(work);
+  } else {
+    // An empty handle cannot wait in the incoming list; it is taken like an item, so it goes to the
+    // pending list, where a Take drops it.
+    NSyncObject lock(m_section);
+    m_pending.push_back(std::move(work));
+    m_windowBlocked = false;
   }
   m_semaphore.Release(1);
 }
@@ -18,13 +23,8 @@ NAsyncWorkPtr NAsyncWorkRequestQueue::Take() {
 NAsyncWorkPtr NAsyncWorkRequestQueue::TakeLocked() {
   // Incoming items are newer than every pending one: they only matter when fewer pending items
   // than the scan looks at are there.
-  if (m_pending.size() < static_cast<size_t>(kScanLimit)) {
-    NSyncObject incoming(m_incomingSection);
-    // New items in the looked-at part: the last scan's answer no longer holds.
-    if (!m_incoming.empty()) m_windowBlocked = false;
-    for (NAsyncWorkPtr& work : m_incoming) m_pending.push_back(std::move(work));
-    m_incoming.clear();
-  }
+  // New items in the looked-at part: the last scan's answer no longer holds.
+  if (m_pending.size() < static_cast<size_t>(kScanLimit) && m_incoming.TakeAll(m_pending) > 0) m_windowBlocked = false;
   // The same items under the same keys in progress as at the last failed scan: it fails again.
   if (m_windowBlocked) {
     ++m_deferredWakeUps;
@@ -40,7 +40,11 @@ NAsyncWorkPtr NAsyncWorkRequestQueue::TakeLocked() {
       m_inProgress.push_back(key);
     }
     NAsyncWorkPtr work = std::move(candidate);
-    m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i == 0) {
+      m_pending.pop_front();
+    } else {
+      m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     return work;
   }
   if (!m_pending.empty()) {
@@ -90,8 +94,7 @@ NAsyncWorkPtr NAsyncWorkRequestQueue::ReleaseAndTakeDeferred(const NAsyncWorkKey
 
 size_t NAsyncWorkRequestQueue::PendingCount() {
   NSyncObject lock(m_section);
-  NSyncObject incoming(m_incomingSection);
-  return m_pending.size() + m_incoming.size();
+  return m_pending.size() + m_incoming.CountWhileNotTaken();
 }
 
 uint32_t NAsyncWorkRequestQueue::DeferredWakeUps() {
@@ -99,34 +102,26 @@ uint32_t NAsyncWorkRequestQueue::DeferredWakeUps() {
   return m_deferredWakeUps;
 }
 
-void NAsyncWorkResponseQueue::Push(NAsyncWorkPtr& work) {
-  NSyncObject lock(m_section);
-  m_finished.push_back(std::move(work));
-  m_count.fetch_add(1);
+void NAsyncWorkResponseQueue::Push(NAsyncWorkPtr& work) { m_finished.Push(work); }
+
+void NAsyncWorkResponseQueue::Collect(size_t wanted) {
+  if (m_taken.size() < wanted && !m_finished.Empty()) m_finished.TakeAll(m_taken);
 }
 
 NAsyncWorkResponseQueue::TakeResult NAsyncWorkResponseQueue::Take() {
-  // The main thread asks every frame; an empty queue is answered without touching the lock.
-  if (m_count.load() == 0) return {};
-  NSyncObject lock(m_section);
-  if (m_finished.empty()) return {};
-  TakeResult result{true, std::move(m_finished.front())};
-  m_finished.pop_front();
-  m_count.fetch_sub(1);
+  // The main thread asks every frame; an empty queue is answered from one atomic read.
+  Collect(1);
+  if (m_taken.empty()) return {};
+  TakeResult result{true, std::move(m_taken.front())};
+  m_taken.pop_front();
   return result;
 }
 
 void NAsyncWorkResponseQueue::TakeUpTo(size_t count, std::vector<NAsyncWorkPtr>& out) {
-  if (count == 0 || m_count.load() == 0) return;
-  NSyncObject lock(m_section);
-  size_t taken = std::min(count, m_finished.size());
+  if (count == 0) return;
+  Collect(count);
+  size_t taken = std::min(count, m_taken.size());
   out.reserve(out.size() + taken);
-  for (size_t i = 0; i < taken; ++i) out.push_back(std::move(m_finished[i]));
-  m_finished.erase(m_finished.begin(), m_finished.begin() + static_cast<std::ptrdiff_t>(taken));
-  m_count.fetch_sub(taken);
-}
-
-size_t NAsyncWorkResponseQueue::Count() {
-  NSyncObject lock(m_section);
-  return m_finished.size();
+  for (size_t i = 0; i < taken; ++i) out.push_back(std::move(m_taken[i]));
+  m_taken.erase(m_taken.begin(), m_taken.begin() + static_cast<std::ptrdiff_t>(taken));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/syslib/nasyncwork.h"
+#include "core/syslib/nasyncworkinbox.h"
 #include "core/syslib/nsemaphore.h"
 #include "core/syslib/nsyncobject.h"
 
@@ -44,9 +45,9 @@ class NAsyncWorkRequestQueue {
   bool ReleaseLocked(const NAsyncWorkKey& key);
   NAsyncWorkPtr TakeLocked();
 
-  // Posts land in the incoming list under a lock of their own, so that a poster never waits for a
-  // worker scanning the pending list; a Take first moves every incoming item, in order, to the end
-  // of the pending list.
+  // Posts land in the incoming list without a lock, so that a poster never waits for a worker
+  // scanning the pending list; a Take first moves every incoming item, in order, to the end of the
+  // pending list.
   std::deque<NAsyncWorkPtr> m_pending;
   std::vector<NAsyncWorkKey> m_inProgress;
   uint32_t m_deferredWakeUps = 0;
@@ -55,8 +56,7 @@ class NAsyncWorkRequestQueue {
   bool m_windowBlocked = false;
   NSemaphore m_semaphore;
   alignas(64) NCriticalSection m_section;
-  alignas(64) NCriticalSection m_incomingSection;
-  std::deque<NAsyncWorkPtr> m_incoming;
+  alignas(64) NAsyncWorkInbox m_incoming;
   bool m_ready = true;
 };
 
@@ -71,16 +71,21 @@ class NAsyncWorkResponseQueue {
   NAsyncWorkResponseQueue(const NAsyncWorkResponseQueue&) = delete;
   NAsyncWorkResponseQueue& operator=(const NAsyncWorkResponseQueue&) = delete;
 
+  // Any thread pushes, without waiting for the taker; an empty handle has nothing to complete and
+  // is not kept.
   void Push(NAsyncWorkPtr& work);
+  // Take and TakeUpTo belong to one thread, the one that completes the items.
   TakeResult Take();
-  // Moves up to count of the oldest handles to the end of out, in order, under one lock.
+  // Moves up to count of the oldest handles to the end of out, in order.
   void TakeUpTo(size_t count, std::vector<NAsyncWorkPtr>& out);
   bool IsReady() const { return m_ready; }
-  size_t Count();
 
  private:
-  std::deque<NAsyncWorkPtr> m_finished;
-  std::atomic<size_t> m_count{0};
-  NCriticalSection m_section;
+  // Brings what the workers pushed since into the taker's own list, when it holds fewer than wanted.
+  void Collect(size_t wanted);
+
+  alignas(64) NAsyncWorkInbox m_finished;
+  // The taker's side: finished items already out of the inbox, oldest first.
+  alignas(64) std::deque<NAsyncWorkPtr> m_taken;
   bool m_ready = true;
 };
