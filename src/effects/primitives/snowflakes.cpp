@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "actors/renderobject.h"
-#include "effects/primitives/spritetrails.h"
+#include "effects/primitives/spritesegments.h"
 
 CSnowFlakeStore SnowFlakes;
 
@@ -41,8 +41,13 @@ void CSnowFlakeStore::Step() {
 
 void CSnowFlakeStore::Render(const CMatrix& view) {
   m_drawn = 0;
+  // Its own pass over the clips, not the shared DrawSpriteClips: the snowfall draws the most clips
+  // of all the stores, and the pass made for it alone is compiled into this loop.
   DrawShown([&](const SnowFlake& flake, const SpriteFrameDraw& draw) {
     ++m_drawn;
-    DrawSpriteClips(draw, 0.0f, flake.pos, flake.scale, flake.argb, view);
+    VisitSegmentClips(draw, 0.0f, flake.pos, flake.scale, view, [&](SpriteClipPlace& place) {
+      place.quad.color = flake.argb;
+      RenderSpriteBillboard(0, place.quad, *place.record, place.palette, kSpriteRecordRenderFlags, 0, 0);
+    });
   });
 }
