@@ -84,16 +84,7 @@ void UIItemIdentifyWnd::UpdateScrollRange() {
   const int32_t rows = (count + m_entriesPerRow - 1) / m_entriesPerRow;
   const int32_t hidden = std::max(0, rows - m_visibleRows);
   m_scrollable = hidden > 0 ? 1 : 0;
-  if (!m_scrollBar) return;
-  if (hidden > 0) {
-    m_scrollBar->SetRange(hidden, m_visibleRows, rows);
-    m_topRow = std::clamp(m_topRow, 0, rows - m_visibleRows);
-    m_scrollBar->SetPos(m_topRow);
-  } else {
-    m_topRow = 0;
-    m_scrollBar->SetRange(0, m_visibleRows, rows);
-  }
-  m_scrollBar->Invalidate();
+  if (m_scrollBar) m_topRow = m_scrollBar->FitToContent(m_topRow, m_visibleRows, rows);
 }
 
 int64_t UIItemIdentifyWnd::Scroll(int32_t rows) {
