@@ -51,7 +51,6 @@ class UIMerchantGridBase : public UIItemBaseWnd {
 class UIMerchantItemWnd : public UIMerchantGridBase {
  public:
   static constexpr int kWindowId = kWindowIdMerchantItem;
-  static constexpr int32_t kCmdClose = 184;
   static constexpr int32_t kMsgFinishDrop = 38;
 
   UIMerchantItemWnd() = default;

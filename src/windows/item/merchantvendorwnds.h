@@ -80,7 +80,6 @@ class UIMerchantItemPurchaseWnd : public UIItemBaseWnd {
   static constexpr int32_t kModeBuy = 0;
   static constexpr int32_t kModeSell = 1;
   static constexpr int32_t kCmdTrade = 167;
-  static constexpr int32_t kCmdCancel = 168;
   static constexpr int32_t kMsgFinishDrop = 38;
   static constexpr int32_t kMaxAmount = 30000;
 
@@ -117,7 +116,6 @@ class UIMerchantItemPurchaseWnd : public UIItemBaseWnd {
 class UIMerchantItemPurchaseMSGWnd : public UIFrameWnd {
  public:
   static constexpr int32_t kCmdBuy = 167;
-  static constexpr int32_t kCmdCancel = 168;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

@@ -121,7 +121,7 @@ void UIGuildPositionManageWnd::OnCreate(int width, int height) {
   }
   m_scrollBar = wndparts::AddVerticalBar(this, width - kGuildPositionBarRight, kGuildPositionBarY,
                                          height - kGuildPositionBarShorter);
-  m_ok = dialogparts::AddDialogButton(*this, kCmdOk, kGuildPositionOff, kGuildPositionOff, "btn_ok");
+  m_ok = dialogparts::AddDialogButton(*this, kBtnOk, kGuildPositionOff, kGuildPositionOff, "btn_ok");
   m_ok->SetBitmapName(UIFolderPath("btn_ok_dis.bmp").c_str(), UIButton::kLookDisabled);
   PlaceOk();
   UpdateScrollBar();
@@ -263,7 +263,7 @@ int64_t UIGuildPositionManageWnd::HandleMessage(UIWindow* sender, int message, i
                                                 intptr_t a4) {
   switch (message) {
     case kWndMsgCommand: {
-      if (a1 == kCmdOk) {
+      if (a1 == kBtnOk) {
         PressOk();
         return 0;
       }
