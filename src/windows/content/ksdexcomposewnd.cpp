@@ -115,14 +115,7 @@ void UIKsdexComposeWnd::OnCreate(int width, int) {
   m_idCode = AddReceiverLine(this, 49, 253);
   m_title = AddComposeEdit(this, 6, 50, 155, 14, kTitleMaxBytes);
   m_title->SetText("TITLE");
-  m_body = new UIKsdexEditCtrl3();
-  m_body->Create(267, 192);
-  m_body->Move(15, 81);
-  m_body->SetId(kCmdBody);
-  m_body->m_maxLength = kBodyMaxBytes;
-  m_body->SetBackColor(189, 206, 247);
-  m_body->SetTextColor(49, 49, 49, 0);
-  AddChild(m_body);
+  m_body = AddLetterBody(*this, kCmdBody, kBodyMaxBytes);
   m_raru = new UIEditCtrl_Currency();
   m_raru->Create(84, 14);
   m_raru->Move(45, 348);
