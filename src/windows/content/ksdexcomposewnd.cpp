@@ -122,12 +122,7 @@ void UIKsdexComposeWnd::OnCreate(int width, int) {
   m_raru->m_maxLength = kRaruMaxBytes;
   AddChild(m_raru);
   m_raru->SetText("0");
-  m_send = new UIBasicButton();
-  m_send->Create(70, UIBasicButton::kHeight);
-  m_send->SetText(70, ksdexpictures::Text(kMsgComposeSend));
-  m_send->SetId(kCmdSend);
-  m_send->Move(226, 376);
-  AddChild(m_send);
+  m_send = ksdexpictures::AddTextButton(*this, kCmdSend, 226, 376, 70, kMsgComposeSend);
   RebuildAttachments();
 }
 

@@ -54,13 +54,7 @@ UIBitmapButton* AddTakeButton(UIWindow* parent, int id, int y) {
 
 UIBasicButton* AddReadingButton(UIWindow* parent, int id, int x, int width, int caption) {
   constexpr int kLetterButtonY = 376;
-  auto* button = new UIBasicButton();
-  button->Create(width, UIBasicButton::kHeight);
-  button->SetText(width, ksdexpictures::Text(caption));
-  button->SetId(id);
-  button->Move(x, kLetterButtonY);
-  parent->AddChild(button);
-  return button;
+  return ksdexpictures::AddTextButton(*parent, id, x, kLetterButtonY, width, caption);
 }
 
 void SendLetterTake(uint16_t packetId) {
