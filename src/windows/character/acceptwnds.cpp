@@ -87,6 +87,11 @@ void UIChooseSellBuyWnd::ShowNamedQuestion(const std::string& name, int messageI
   ShowText("(" + name + ")" + GetMsgString(messageId));
 }
 
+void UIChooseSellBuyWnd::ShowQuestion(int messageId) {
+  ClearQuestion();
+  ShowText(GetMsgString(messageId));
+}
+
 void UIChooseSellBuyWnd::OnCreate(int width, int height) {
   dialogparts::AddDialogButton(*this, kBtnBuy, 144, kAcceptButtonY, "btn_buy");
   dialogparts::AddDialogButton(*this, kBtnSell, 189, kAcceptButtonY, "btn_sell");

@@ -48,6 +48,8 @@ class UIChooseSellBuyWnd : public UIFrameWnd {
   // "(" + name + ")" + the message-table text: the question of most subclasses; the name is kept
   // for the state block.
   void ShowNamedQuestion(const std::string& name, int messageId);
+  // The message-table text alone: the question of the subclasses that name no one.
+  void ShowQuestion(int messageId);
 
   // The name between the brackets of the question shown last (empty for a question without one).
   std::string m_shownName;

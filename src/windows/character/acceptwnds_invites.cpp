@@ -99,8 +99,7 @@ int64_t UIBabyAcceptWnd2::HandleMessage(UIWindow* sender, int message, intptr_t 
       return 0;
     case kMsgPropose:
       m_subjectId = static_cast<int32_t>(a1);
-      ClearQuestion();
-      ShowText(GetMsgString(kMsgQuestion));
+      ShowQuestion(kMsgQuestion);
       return 0;
     case kWndMsgRestoreState: return 0;  // its block holds nothing to show
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
@@ -148,8 +147,7 @@ int64_t UIStarPlaceAcceptWnd::HandleMessage(UIWindow* sender, int message, intpt
       return 0;
     case kMsgPlace:
       m_placeKind = static_cast<int32_t>(a1);
-      ClearQuestion();
-      ShowText(GetMsgString(m_placeKind == kKindSun ? kMsgQuestionSun : kMsgQuestion));
+      ShowQuestion(m_placeKind == kKindSun ? kMsgQuestionSun : kMsgQuestion);
       return 0;
     case kWndMsgRestoreState: {
       if (!a1 || a2 <= 0) return 0;
@@ -185,8 +183,7 @@ int64_t UIYourItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
     case kMsgConfirm:
       m_inventoryIndex = static_cast<int32_t>(a1);
       m_locationMask = static_cast<int32_t>(a2);
-      ClearQuestion();
-      ShowText(GetMsgString(kMsgQuestion));
+      ShowQuestion(kMsgQuestion);
       return 0;
     case kWndMsgRestoreState: return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
@@ -208,8 +205,7 @@ int64_t UIMixAcceptWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
       return 0;
     case kMsgConfirm:
       m_value = static_cast<int32_t>(a1);
-      ClearQuestion();
-      ShowText(GetMsgString(kMsgQuestion));
+      ShowQuestion(kMsgQuestion);
       return 0;
     case kWndMsgRestoreState: return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

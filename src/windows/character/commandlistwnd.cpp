@@ -87,18 +87,8 @@ void UICommandListWnd::OnCreate(int width, int height) {
 void UICommandListWnd::UpdateScrollRange() {
   const int32_t rows = (EntryCount() + kColumns - 1) / kColumns;
   m_scrollable = rows > m_visibleRows ? 1 : 0;
-  if (m_scrollable) {
-    const int32_t last = rows - m_visibleRows;
-    m_firstRow = std::clamp(m_firstRow, 0, last);
-    if (m_scrollBar) {
-      m_scrollBar->SetRange(last, m_visibleRows, rows);
-      m_scrollBar->SetPos(m_firstRow);
-    }
-  } else {
-    m_firstRow = 0;
-    if (m_scrollBar) m_scrollBar->SetRange(0, m_visibleRows, rows);
-  }
-  if (m_scrollBar) m_scrollBar->Invalidate();
+  if (m_scrollBar) m_firstRow = m_scrollBar->FitToContent(m_firstRow, m_visibleRows, rows);
+  else m_firstRow = m_scrollable ? std::clamp(m_firstRow, 0, rows - m_visibleRows) : 0;
 }
 
 int32_t UICommandListWnd::EntryAt(int x, int y) const {

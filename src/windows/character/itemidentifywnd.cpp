@@ -67,11 +67,11 @@ void UIItemIdentifyWnd::OnCreate(int width, int height) {
   m_scrollable = 0;
   m_scrollBar = wndparts::AddVerticalBar(this, width - kChooserScrollRight, kRowsTop, height - kChooserScrollShorter);
   UpdateScrollRange();
-  UIBitmapButton* ok = AddNamedButton("btn_ok", kOkId, 0, 0);
+  UIBitmapButton* ok = AddNamedButton("btn_ok", kBtnOk, 0, 0);
   ok->Move(width - kChooserOkRight, height - kChooserButtonUp);
-  UIBitmapButton* cancel = AddNamedButton("btn_cancel", kCancelId, 0, 0);
+  UIBitmapButton* cancel = AddNamedButton("btn_cancel", kBtnCancel, 0, 0);
   cancel->Move(width - kChooserCancelRight, height - kChooserButtonUp);
-  m_enterCommandId = kOkId;
+  m_enterCommandId = kBtnOk;
 }
 
 const CItemRecord* UIItemIdentifyWnd::GetSelectedItem() const {
@@ -84,16 +84,7 @@ void UIItemIdentifyWnd::UpdateScrollRange() {
   const int32_t rows = (count + m_entriesPerRow - 1) / m_entriesPerRow;
   const int32_t hidden = std::max(0, rows - m_visibleRows);
   m_scrollable = hidden > 0 ? 1 : 0;
-  if (!m_scrollBar) return;
-  if (hidden > 0) {
-    m_scrollBar->SetRange(hidden, m_visibleRows, rows);
-    m_topRow = std::clamp(m_topRow, 0, rows - m_visibleRows);
-    m_scrollBar->SetPos(m_topRow);
-  } else {
-    m_topRow = 0;
-    m_scrollBar->SetRange(0, m_visibleRows, rows);
-  }
-  m_scrollBar->Invalidate();
+  if (m_scrollBar) m_topRow = m_scrollBar->FitToContent(m_topRow, m_visibleRows, rows);
 }
 
 int64_t UIItemIdentifyWnd::Scroll(int32_t rows) {
@@ -152,11 +143,11 @@ int64_t UIItemIdentifyWnd::HandleMessage(UIWindow* sender, int message, intptr_t
   switch (message) {
     case kWndMsgCommand:
       RecordCommand(a1, a2, a3, a4);
-      if (a1 == kOkId) {
+      if (a1 == kBtnOk) {
         if (m_selected < 0) return 0;
         if (const CItemRecord* entry = GetSelectedItem()) wndparts::SendToMode(kReqIdentifyItem, entry->m_index);
         CloseSelf();
-      } else if (a1 == kCancelId) {
+      } else if (a1 == kBtnCancel) {
         wndparts::SendToMode(kReqIdentifyItem, -1);
         CloseSelf();
       }
@@ -198,7 +189,7 @@ void UIItemIdentifyWnd::OnLButtonDown(int x, int y) {
 
 void UIItemIdentifyWnd::OnLButtonDblClk(int x, int y) {
   OnLButtonDown(x, y);
-  HandleMessage(this, kWndMsgCommand, kOkId, 0, m_selected, 0);
+  HandleMessage(this, kWndMsgCommand, kBtnOk, 0, m_selected, 0);
 }
 
 void UIItemIdentifyWnd::OnMouseWheel(int delta) {
@@ -292,12 +283,12 @@ int64_t UIItemCompositionWnd::HandleMessage(UIWindow* sender, int message, intpt
   switch (message) {
     case kWndMsgCommand:
       RecordCommand(a1, a2, a3, a4);
-      if (a1 == kOkId) {
+      if (a1 == kBtnOk) {
         if (m_selected < 0) return 0;
         const CItemRecord* entry = GetSelectedItem();
         wndparts::SendToMode(kReqInsertCard, entry ? entry->m_index : -1, entry ? m_cardIndex : -1);
         CloseSelf();
-      } else if (a1 == kCancelId) {
+      } else if (a1 == kBtnCancel) {
         wndparts::SendToMode(kReqInsertCard, -1, -1);
         CloseSelf();
       }
@@ -335,12 +326,12 @@ int64_t UIMakingArrowListWnd::HandleMessage(UIWindow*, int message, intptr_t a1,
   switch (message) {
     case kWndMsgCommand:
       RecordCommand(a1, a2, a3, a4);
-      if (a1 == kOkId) {
+      if (a1 == kBtnOk) {
         const CItemRecord* entry = GetSelectedItem();
         if (!entry) return 0;
         Answer(entry->GetItemNumber());
         CloseSelf();
-      } else if (a1 == kCancelId) {
+      } else if (a1 == kBtnCancel) {
         Answer(-1);
         CloseSelf();
       }
@@ -393,9 +384,9 @@ int64_t UIPetEggListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
     case kWndMsgCommand:
       RecordCommand(a1, a2, a3, a4);
       // OK waits for the server's answer, whose handler takes the egg and closes the list.
-      if (a1 == kOkId) {
+      if (a1 == kBtnOk) {
         if (const CItemRecord* egg = GetSelectedItem()) wndparts::SendToMode(kReqSelectPetEgg, egg->m_index);
-      } else if (a1 == kCancelId) {
+      } else if (a1 == kBtnCancel) {
         CloseSelf();
       }
       return 0;
@@ -417,12 +408,12 @@ int64_t UISpellListWnd::HandleMessage(UIWindow*, int message, intptr_t a1, intpt
   switch (message) {
     case kWndMsgCommand:
       RecordCommand(a1, a2, a3, a4);
-      if (a1 == kOkId) {
+      if (a1 == kBtnOk) {
         // Without a chosen skill there is nothing to answer, as in the other choosers.
         if (m_selected < 0 || static_cast<size_t>(m_selected) >= m_skillIds.size()) return 0;
         Answer(m_skillIds[static_cast<size_t>(m_selected)]);
         CloseSelf();
-      } else if (a1 == kCancelId) {
+      } else if (a1 == kBtnCancel) {
         Answer(0);
         CloseSelf();
       }

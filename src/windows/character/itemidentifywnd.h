@@ -19,8 +19,6 @@ struct UIRectInfo;
 class UIItemIdentifyWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdItemIdentify;
-  static constexpr int32_t kOkId = 167;
-  static constexpr int32_t kCancelId = 168;
   static constexpr int kWidth = 200;
   static constexpr int kHeight = 200;
   static constexpr int kRowHeight = 32;

@@ -108,8 +108,8 @@ int UIPartySettingWnd::RefusedNameMessage(const std::string& name) {
 bool UIPartySettingWnd::MayChange() { return PartyMemberCount() == 0 || RequestValues.m_isPartyLeader != 0; }
 
 void UIPartySettingWnd::AddOkCancel(int width, int height) {
-  dialogparts::AddDialogButton(*this, kOkId, width - 92, height - 24, "btn_ok");
-  dialogparts::AddDialogButton(*this, kCancelId, width - 46, height - 24, "btn_cancel");
+  dialogparts::AddDialogButton(*this, kBtnOk, width - 92, height - 24, "btn_ok");
+  dialogparts::AddDialogButton(*this, kBtnCancel, width - 46, height - 24, "btn_cancel");
 }
 
 void UIPartySettingWnd::OnCreate(int width, int height) {
@@ -136,7 +136,7 @@ void UIPartySettingWnd::OnCreate(int width, int height) {
     CheckPair(pair);
   }
   if (m_layoutOffset == kOffsetNamed) m_nameEdit = AddPartyEdit(*this, 100, 20, 38);
-  m_enterCommandId = kOkId;
+  m_enterCommandId = kBtnOk;
   AddOkCancel(width, height);
   AddCloseButton("Alt+P", 0);
 }
@@ -229,9 +229,9 @@ int64_t UIPartySettingWnd::HandleMessage(UIWindow* sender, int message, intptr_t
                                          intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kOkId) {
+      if (a1 == kBtnOk) {
         Apply();
-      } else if (a1 == kCancelId || a1 == kCloseButtonId) {
+      } else if (a1 == kBtnCancel || a1 == kCloseButtonId) {
         InstanceUIWindows()->CloseWindowById(kWindowIdPartySetting);
         InstanceUIWindows()->CloseWindowById(kWindowIdPartySetting2);
       } else if (a1 == kRadioCommand) {
@@ -261,12 +261,12 @@ void UIPartyInvitationToWnd::OnDraw() {
 int64_t UIPartyInvitationToWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                               intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  if (a1 == kOkId) {
+  if (a1 == kBtnOk) {
     const std::string name = m_inviteeEdit ? m_inviteeEdit->GetText() : "";
     if (m_inviteeEdit) m_inviteeEdit->SelectAll();
     if (!name.empty()) wndparts::SendToMode(kReqPartyInvite, reinterpret_cast<intptr_t>(name.c_str()));
     else PartyChatLine(kMsgEmptyInvitee, kPartyChatRed, 0);
-  } else if (a1 == kCancelId) {
+  } else if (a1 == kBtnCancel) {
     InstanceUIWindows()->CloseWindowById(kWindowId);
   }
   return 0;

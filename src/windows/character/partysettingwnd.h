@@ -15,8 +15,6 @@ struct UIRectInfo;
 class UIPartySettingWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdPartySetting;
-  static constexpr int32_t kOkId = 167;
-  static constexpr int32_t kCancelId = 168;
   static constexpr int32_t kRadioCommand = 198;
   // The layout offsets of the three heights: in a party, a party to be formed, a named party.
   static constexpr int kOffsetInParty = 70;

@@ -42,8 +42,8 @@ void UIPasswordWnd::OnCreate(int width, int height) {
   caption->Move(kPasswordEditX, kPasswordCaptionY);
   caption->SetText(GetMsgString(kMsgAskPassword), 0);
   AddChild(caption);
-  dialogparts::AddDialogButton(*this, kOkId, width - kPasswordOkRight, height - kPasswordOkUp, "btn_ok");
-  m_enterCommandId = kOkId;
+  dialogparts::AddDialogButton(*this, kBtnOk, width - kPasswordOkRight, height - kPasswordOkUp, "btn_ok");
+  m_enterCommandId = kBtnOk;
   // Nothing waits for the password: Esc just closes the window.
   m_escCommandId = kEscId;
   m_roomId = 0;
@@ -58,7 +58,7 @@ int64_t UIPasswordWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
     return 0;
   }
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  if (a1 == kOkId) {
+  if (a1 == kBtnOk) {
     // The mode reads the text during the call.
     const std::string password = m_passwordEdit ? m_passwordEdit->GetText() : "";
     wndparts::SendToMode(kReqJoinChatRoom, m_roomId, reinterpret_cast<intptr_t>(password.c_str()));

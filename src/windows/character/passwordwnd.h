@@ -13,7 +13,6 @@ class UIPasswordWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdPassword;
   static constexpr int kMsgRoomId = 47;  // a1: the room to join
-  static constexpr int32_t kOkId = 167;
   static constexpr int32_t kEscId = 168;
   static constexpr int kPasswordBytes = 8;
   static constexpr int kMsgAskPassword = 15;

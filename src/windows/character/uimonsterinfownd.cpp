@@ -74,7 +74,7 @@ std::string UIMonsterInfoWnd::NameOf(uint32_t id) {
 
 void UIMonsterInfoWnd::OnCreate(int width, int height) {
   auto* ok = new UIBitmapButton();
-  wndparts::AddButton(this, ok, kCmdOk, width - 46, height - 24, std::string(kUIFolder) + "btn_ok.bmp",
+  wndparts::AddButton(this, ok, kBtnOk, width - 46, height - 24, std::string(kUIFolder) + "btn_ok.bmp",
                       std::string(kUIFolder) + "btn_ok_a.bmp", std::string(kUIFolder) + "btn_ok_b.bmp");
   const MonsterInfoState* context = ContextMonsterInfo();
   m_monsterId = context ? context->m_targetId : 0;
@@ -108,7 +108,7 @@ int64_t UIMonsterInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
     return 0;
   }
   if (message == kWndMsgCommand) {
-    if (a1 == kCmdOk) InstanceUIWindows()->PostDeleteWindow(this);
+    if (a1 == kBtnOk) InstanceUIWindows()->PostDeleteWindow(this);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

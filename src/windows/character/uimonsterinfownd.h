@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/shell/messagenumbers.h"
 #include "ui/uiframewnd.h"
 #include "ui/windowids.h"
 
 class UIMonsterInfoWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdMonsterInfo;
-  static constexpr int32_t kCmdOk = 167;
   // Message 79: a1 the monster-information packet (its first kRecordBytes are copied) or null.
   static constexpr int kMsgRecord = 79;
   static constexpr size_t kRecordBytes = 29;
@@ -33,7 +33,7 @@ class UIMonsterInfoWnd : public UIFrameWnd {
   };
 
   UIMonsterInfoWnd() {
-    m_enterCommandId = kCmdOk;
+    m_enterCommandId = kBtnOk;
     m_escCommandId = 545;
   }
 

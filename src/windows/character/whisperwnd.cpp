@@ -272,7 +272,7 @@ int64_t UIWhisperWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, 
     case kWndMsgPageDown: PageListBox(this, m_history, message); return 0;
     case kWndMsgCommand:
       if (a1 == kCmdSend) SendLine();
-      else if (a1 == kCmdClose) InstanceUIWindows()->PostDeleteWindow(this);
+      else if (a1 == kBtnClose) InstanceUIWindows()->PostDeleteWindow(this);
       return 0;
     case kWndMsgResize:
       if (a1 == UIResizer::kEdgeBottomRight) ResizeByGrip(static_cast<int>(a2), static_cast<int>(a3));

@@ -33,7 +33,6 @@ class UIWhisperWnd : public UIFrameWnd {
   static constexpr int kTitleStripHeight = 16;
   // Commands: Enter and the input line send the line; the close button closes the window.
   static constexpr int32_t kCmdSend = 167;
-  static constexpr int32_t kCmdClose = 184;
   static constexpr int kEditId = 473;
   // The popup menu's commands, by which the game mode maps a pick.
   static constexpr int32_t kMenuSaveLog = 11;

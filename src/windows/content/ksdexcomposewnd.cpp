@@ -115,26 +115,14 @@ void UIKsdexComposeWnd::OnCreate(int width, int) {
   m_idCode = AddReceiverLine(this, 49, 253);
   m_title = AddComposeEdit(this, 6, 50, 155, 14, kTitleMaxBytes);
   m_title->SetText("TITLE");
-  m_body = new UIKsdexEditCtrl3();
-  m_body->Create(267, 192);
-  m_body->Move(15, 81);
-  m_body->SetId(kCmdBody);
-  m_body->m_maxLength = kBodyMaxBytes;
-  m_body->SetBackColor(189, 206, 247);
-  m_body->SetTextColor(49, 49, 49, 0);
-  AddChild(m_body);
+  m_body = AddLetterBody(*this, kCmdBody, kBodyMaxBytes);
   m_raru = new UIEditCtrl_Currency();
   m_raru->Create(84, 14);
   m_raru->Move(45, 348);
   m_raru->m_maxLength = kRaruMaxBytes;
   AddChild(m_raru);
   m_raru->SetText("0");
-  m_send = new UIBasicButton();
-  m_send->Create(70, UIBasicButton::kHeight);
-  m_send->SetText(70, ksdexpictures::Text(kMsgComposeSend));
-  m_send->SetId(kCmdSend);
-  m_send->Move(226, 376);
-  AddChild(m_send);
+  m_send = ksdexpictures::AddTextButton(*this, kCmdSend, 226, 376, 70, kMsgComposeSend);
   RebuildAttachments();
 }
 

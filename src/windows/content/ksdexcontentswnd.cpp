@@ -54,13 +54,7 @@ UIBitmapButton* AddTakeButton(UIWindow* parent, int id, int y) {
 
 UIBasicButton* AddReadingButton(UIWindow* parent, int id, int x, int width, int caption) {
   constexpr int kLetterButtonY = 376;
-  auto* button = new UIBasicButton();
-  button->Create(width, UIBasicButton::kHeight);
-  button->SetText(width, ksdexpictures::Text(caption));
-  button->SetId(id);
-  button->Move(x, kLetterButtonY);
-  parent->AddChild(button);
-  return button;
+  return ksdexpictures::AddTextButton(*parent, id, x, kLetterButtonY, width, caption);
 }
 
 void SendLetterTake(uint16_t packetId) {
@@ -92,15 +86,8 @@ void UIKsdexContentsWnd::SetMail(const std::string& sender, const std::string& t
   m_sender = CTagMgr::ExpandMsgTags(sender);
   m_title = CTagMgr::ExpandMsgTags(plainTitle);
   const std::string text = CTagMgr::ExpandMsgTags(body);
-  m_body = new UIKsdexEditCtrl3();
-  m_body->Create(267, 192);
-  m_body->Move(15, 81);
-  m_body->SetId(kCmdBody);
-  m_body->m_maxLength = kBodyMaxBytes;
-  m_body->SetBackColor(189, 206, 247);
-  m_body->SetTextColor(49, 49, 49, 0);
+  m_body = AddLetterBody(*this, kCmdBody, kBodyMaxBytes);
   m_body->SetItemButtonColor(kLetterLinkColour);
-  AddChild(m_body);
   if (CTagMgr::HasNaviLink(text)) {
     m_body->HandleMessage(this, kWndMsgNaviLinkText, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
   } else {

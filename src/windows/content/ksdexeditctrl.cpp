@@ -15,6 +15,18 @@ void UIKsdexScrollBar::OnDraw() {
   if (CBitmapRes* down = ksdexpictures::Picture("scrollbar_arrow_down.bmp")) DrawBitmap(0, m_h - kSize, down, true);
 }
 
+UIKsdexEditCtrl3* AddLetterBody(UIWindow& window, int32_t id, int maxBytes) {
+  auto* body = new UIKsdexEditCtrl3();
+  body->Create(267, 192);
+  body->Move(15, 81);
+  body->SetId(id);
+  body->m_maxLength = maxBytes;
+  body->SetBackColor(189, 206, 247);
+  body->SetTextColor(49, 49, 49, 0);
+  window.AddChild(body);
+  return body;
+}
+
 void UIKsdexEditCtrl3::OnCreate(int width, int height) {
   UIEditCtrl3::OnCreate(width, height);
   // The mail's own bar takes the place of the house bar the field made.

@@ -18,3 +18,7 @@ class UIKsdexEditCtrl3 : public UIEditCtrl3 {
  public:
   void OnCreate(int width, int height) override;
 };
+
+// The body field as both letter windows place it: 267 x 192 at (15, 81), dark text on the letter's
+// light blue, at most maxBytes; added to the window.
+UIKsdexEditCtrl3* AddLetterBody(UIWindow& window, int32_t id, int maxBytes);

@@ -88,13 +88,7 @@ UIBitmapButton* AddInboxButton(UIWindow* parent, int id, int x, int y, const cha
 UIBasicButton* AddInboxBulkButton(UIWindow* parent, int x, int caption, int id) {
   constexpr int kBulkWidth = 70;
   constexpr int kBulkY = 392;
-  auto* button = new UIBasicButton();
-  button->Create(kBulkWidth, UIBasicButton::kHeight);
-  button->SetText(kBulkWidth, ksdexpictures::Text(caption));
-  button->SetId(id);
-  button->Move(x, kBulkY);
-  parent->AddChild(button);
-  return button;
+  return ksdexpictures::AddTextButton(*parent, id, x, kBulkY, kBulkWidth, caption);
 }
 
 UIRadioBtn* AddSearchByButton(UIWindow* parent, int x, int caption) {

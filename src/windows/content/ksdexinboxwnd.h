@@ -41,7 +41,6 @@ class UIKsdexInboxWnd : public UIFrameWnd {
   static constexpr int kMsgDeleteAll = 3589;
   static constexpr int kMsgTakeAll = 3592;
   // Commands (message 6, a1).
-  static constexpr int32_t kCmdClose = 184;
   static constexpr int32_t kCmdDeleteChecked = 194;
   static constexpr int32_t kCmdCheckChanged = 196;
   static constexpr int32_t kCmdRadio = 198;

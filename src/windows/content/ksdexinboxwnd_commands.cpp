@@ -57,7 +57,7 @@ int64_t UIKsdexInboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
   if (IsCovered()) return 0;
   const CKsdexSystemMgr* mails = InstanceCKsdexSystemMgr();
   if (!mails || !mails->m_isListComplete) {
-    if (message == kWndMsgCommand && a1 == kCmdClose) return HandleCommand(sender, kCmdClose, a2);
+    if (message == kWndMsgCommand && a1 == kBtnClose) return HandleCommand(sender, kBtnClose, a2);
     return 0;
   }
   switch (message) {
@@ -79,7 +79,7 @@ int64_t UIKsdexInboxWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
 
 int64_t UIKsdexInboxWnd::HandleCommand(UIWindow* sender, int32_t id, intptr_t value) {
   switch (id) {
-    case kCmdClose:
+    case kBtnClose:
       dialogparts::SendPacket({static_cast<uint8_t>(kPacket09E9), static_cast<uint8_t>(kPacket09E9 >> 8)});
       wndparts::CloseWindowOf(kWindowId);
       return 0;

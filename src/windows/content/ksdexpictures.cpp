@@ -10,6 +10,7 @@
 #include "data/msgformat.h"
 #include "data/msgstringtable.h"
 #include "ui/controls/controlbitmap.h"
+#include "ui/controls/uibutton.h"
 #include "ui/uiframewnd.h"
 #include "ui/uipath.h"
 #include "ui/uiwindows.h"
@@ -108,6 +109,16 @@ std::vector<CItemRecord> FilledMailSlots() {
     }
   }
   return items;
+}
+
+UIBasicButton* AddTextButton(UIWindow& window, int32_t id, int x, int y, int width, int caption) {
+  auto* button = new UIBasicButton();
+  button->Create(width, UIBasicButton::kHeight);
+  button->SetText(width, Text(caption));
+  button->SetId(id);
+  button->Move(x, y);
+  window.AddChild(button);
+  return button;
 }
 
 }  // namespace ksdexpictures

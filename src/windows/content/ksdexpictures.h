@@ -1,7 +1,7 @@
 #pragma once
 // What the mail windows share: their pictures in the mail system's own interface folder, their
-// message texts and notices, the requests that name one mail, and the row of five attachments the
-// letter and the compose window draw and hit-test alike.
+// message texts and notices, their text buttons, the requests that name one mail, and the row of
+// five attachments the letter and the compose window draw and hit-test alike.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +9,9 @@
 #include "data/itemrecord.h"
 
 class CBitmapRes;
+class UIBasicButton;
 class UIFrameWnd;
+class UIWindow;
 
 namespace ksdexpictures {
 
@@ -29,6 +31,8 @@ const char* Text(int id);
 void Notice(int id, uint32_t colour = kNoticeColour);
 // A request naming one mail: id, the 64-bit mail id, the tab.
 void SendMailRequest(uint16_t packetId, int64_t mailId, int32_t tab);
+// A basic button of the width at (x, y) with the message's caption, added to the window.
+UIBasicButton* AddTextButton(UIWindow& window, int32_t id, int x, int y, int width, int caption);
 // The five slot shadows at y 319 and the items' icons at y 309 (faded while stretched is set).
 void DrawItemRow(UIFrameWnd& window, const std::vector<CItemRecord>& items, bool faded);
 // The item of the row under a point, or -1.

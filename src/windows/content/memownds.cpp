@@ -67,7 +67,7 @@ int64_t UIEditctrlWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1,
       return 0;
     case kWndMsgCommand:
       if (a1 == kCmdSave) Save();
-      else if (a1 == kCmdClose && InstanceUIWindows()) InstanceUIWindows()->CloseWindowById(kWindowId);
+      else if (a1 == kBtnClose && InstanceUIWindows()) InstanceUIWindows()->CloseWindowById(kWindowId);
       return 0;
     default: return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   }

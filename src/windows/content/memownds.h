@@ -26,7 +26,6 @@ class UIEditctrlWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdEditCtrl;
   static constexpr int32_t kCmdSave = 167;
-  static constexpr int32_t kCmdClose = 184;
   static constexpr int kMemoMaxBytes = 20;
 
   void OnCreate(int width, int height) override;

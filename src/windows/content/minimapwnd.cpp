@@ -362,7 +362,7 @@ int64_t UIMiniMapWnd::HandleOtherMessage(UIWindow* sender, int message, intptr_t
         ShowButtons(m_quests, m_questBox && m_questBox->IsChecked());
       } else if (a1 == kCmdMemberBox) {
         Invalidate();
-      } else if (a1 == kCmdClose) {
+      } else if (a1 == kBtnClose) {
         wndparts::CloseWindowOf(kWindowId);
       } else if (a1 == kCmdMemo) {
         ArmMemo(true);

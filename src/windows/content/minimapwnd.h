@@ -44,7 +44,6 @@ class UIMiniMapWnd : public UIFrameWnd {
   static constexpr int32_t kCmdQuestBox = 344;
   static constexpr int32_t kCmdMemberBox = 356;
   static constexpr int32_t kCmdHead = 183;
-  static constexpr int32_t kCmdClose = 184;
   static constexpr int32_t kCmdBoss = 188;
   static constexpr int32_t kCmdMemo = 339;
   static constexpr int32_t kFacilityBase = 1000;

@@ -52,7 +52,7 @@ void UIPetEvolutionWnd::OnCreate(int width, int height) {
   AddCloseButton("", width);
   // Placed once their pictures' sizes are known.
   UIBitmapButton* ok = AddNamedButton("btn_big_ok", kCmdEvolve, 0, 0);
-  UIBitmapButton* cancel = AddNamedButton("btn_big_cancel", kCmdCancel, 0, 0);
+  UIBitmapButton* cancel = AddNamedButton("btn_big_cancel", kBtnCancel, 0, 0);
   const int y = height - ok->GetHeight() - kPetEvoButtonGap;
   ok->Move(width - 2 * ok->GetWidth() - 2 * kPetEvoButtonGap, y);
   cancel->Move(width - cancel->GetWidth() - kPetEvoButtonGap, y);
@@ -165,7 +165,7 @@ int64_t UIPetEvolutionWnd::HandleMessage(UIWindow* sender, int message, intptr_t
     case kWndMsgCommand:
       if (a1 == kCmdEvolve) {
         Evolve();
-      } else if (a1 == kCmdCancel || a1 == kCloseButtonId) {
+      } else if (a1 == kBtnCancel || a1 == kCloseButtonId) {
         wndparts::CloseWindowOf(kWindowId);
       }
       return 0;

@@ -19,7 +19,6 @@ class UIPetEvolutionWnd : public UIFrameWnd {
   // a1: the current pet's egg, a2: the target's egg.
   static constexpr int kMsgEggs = 142;
   static constexpr int kCmdEvolve = 167;
-  static constexpr int kCmdCancel = 168;
   // The request's fixed part and each material's pair.
   static constexpr size_t kRequestHeader = 8;
   static constexpr size_t kRequestPair = 4;

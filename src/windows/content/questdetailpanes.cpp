@@ -102,8 +102,7 @@ void UIQuestDetailPane::OnMouseWheel(int delta) {
 
 int64_t UIQuestDetailPane::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
-  if (wndparts::ClosedByButton(message, a1, UIRenewDetailQuestInfoWnd::kCmdClose, kWindowIdRenewDetailQuestInfo))
-    return 0;
+  if (wndparts::ClosedByButton(message, a1, kBtnClose, kWindowIdRenewDetailQuestInfo)) return 0;
   return UIScrollWnd::HandleMessage(sender, message, a1, a2, a3, a4);
 }
 

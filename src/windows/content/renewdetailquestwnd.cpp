@@ -63,7 +63,7 @@ void UIRenewDetailQuestInfoWnd::OnCreate(int, int) {
   m_recommendedPane->Move(0, kPaneY);
   m_recommendedPane->SetShow(0);
   AddChild(m_recommendedPane);
-  m_close = AddNamedButton("basic_interface\\btn_close", kCmdClose, kQuestDetailCloseX, kQuestDetailCloseY);
+  m_close = AddNamedButton("basic_interface\\btn_close", kBtnClose, kQuestDetailCloseX, kQuestDetailCloseY);
 }
 
 int64_t UIRenewDetailQuestInfoWnd::SetQuest(uint32_t questId, bool recommended) {
@@ -137,7 +137,7 @@ void UIRenewDetailQuestInfoWnd::OnLButtonDown(int x, int y) {
 
 int64_t UIRenewDetailQuestInfoWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                                  intptr_t a4) {
-  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowId)) return 0;
+  if (wndparts::ClosedByButton(message, a1, kBtnClose, kWindowId)) return 0;
   if (message == kWndMsgRefreshData) {
     UIWindow* pane = m_recommended ? static_cast<UIWindow*>(m_recommendedPane) : m_ongoing;
     if (pane) pane->HandleMessage(this, kWndMsgRefreshData, 0, 0, 0, 0);

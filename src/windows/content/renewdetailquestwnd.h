@@ -101,7 +101,6 @@ class UIRenewDetailQuestInfoWnd : public UIFrameWnd {
   static constexpr int kPaneY = 62;
   static constexpr int kPaneWidth = 342;
   static constexpr int kPaneHeight = 322;
-  static constexpr int32_t kCmdClose = 184;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

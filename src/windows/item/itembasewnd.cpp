@@ -195,15 +195,7 @@ void UIItemBaseWnd::UpdateScrollBar() {
   const int total = static_cast<int>((m_items.size() + static_cast<size_t>(columns) - 1) / columns);
   const int maximum = std::max(0, total - m_rows);
   m_canScroll = maximum > 0 ? 1 : 0;
-  if (m_canScroll) {
-    m_scrollBar->SetRange(maximum, m_rows, total);
-    m_firstRow = std::clamp(m_firstRow, 0, maximum);
-    m_scrollBar->SetPos(m_firstRow);
-  } else {
-    m_firstRow = 0;
-    m_scrollBar->SetRange(0, m_rows, total);
-  }
-  m_scrollBar->Invalidate();
+  m_firstRow = m_scrollBar->FitToContent(m_firstRow, m_rows, total);
 }
 
 uint32_t UIItemBaseWnd::CounterColour(int32_t value, int32_t limit) {

@@ -37,6 +37,8 @@ class UIItemBaseWnd : public UIFrameWnd {
   static constexpr int kIconInset = 4;
   static constexpr int kBarWidth = 15;  // the scroll bar and the grip stand this far inside the right edge
   static constexpr int kButtonSlots = 5;
+  // Completes a drop into an item window: the window sends its request for the dragged item.
+  static constexpr int32_t kMsgFinishDrop = 38;
   // What the grip allows: 6 to 8 columns, 2 to 6 rows.
   static constexpr int kMinGripWidth = 232;
   static constexpr int kMaxGripWidth = 320;

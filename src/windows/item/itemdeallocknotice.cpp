@@ -26,13 +26,13 @@ UINoticeMessageBox_LockSellItem::UINoticeMessageBox_LockSellItem() : m_createdAt
 
 void UINoticeMessageBox_LockSellItem::OnCreate(int, int) {
   const std::string close = InventoryPicturePath("bt_close.bmp");
-  wndparts::AddButton(this, new UIBitmapButton(), kCmdClose, kNoticeCloseX, kNoticeCloseY, close, close, close);
+  wndparts::AddButton(this, new UIBitmapButton(), kBtnClose, kNoticeCloseX, kNoticeCloseY, close, close, close);
 }
 
 void UINoticeMessageBox_LockSellItem::OnProcess() {
   // The difference of the unsigned times stays right across the clock's wrap.
   if (plat::Clock().Milliseconds() - m_createdAt > m_lifeMs) {
-    HandleMessage(this, kWndMsgCommand, kCmdClose, 0, 0, 0);
+    HandleMessage(this, kWndMsgCommand, kBtnClose, 0, 0, 0);
   }
 }
 
@@ -45,8 +45,8 @@ void UINoticeMessageBox_LockSellItem::OnDraw() {
 int64_t UINoticeMessageBox_LockSellItem::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2,
                                                        intptr_t a3, intptr_t a4) {
   // The inventory owns the notice and takes it away; nothing of it is touched after this.
-  if (message == kWndMsgCommand && a1 == kCmdClose) {
-    if (m_parent) return m_parent->HandleMessage(this, kWndMsgCommand, kCmdClose, 0, 0, 0);
+  if (message == kWndMsgCommand && a1 == kBtnClose) {
+    if (m_parent) return m_parent->HandleMessage(this, kWndMsgCommand, kBtnClose, 0, 0, 0);
     return 0;
   }
   return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);

@@ -12,7 +12,6 @@ std::string InventoryPicturePath(const char* name);
 
 class UINoticeMessageBox_LockSellItem : public UIFrameWnd {
  public:
-  static constexpr int32_t kCmdClose = 184;
   static constexpr uint32_t kLifeMs = 2000;
   static constexpr int kWidth = 242;
   static constexpr int kHeight = 26;

@@ -137,7 +137,7 @@ void UIItemStoreWnd::OnCreate(int width, int height) {
   m_searchEdit->Move(kStoreEditX, height - kStoreButtonBottomLess);
   m_searchEdit->m_maxLength = kStoreSearchChars;
   AddChild(m_searchEdit);
-  m_closeButton = AddNamedButton("btn_close", kCmdClose, kStoreCloseX, height - kStoreButtonBottomLess);
+  m_closeButton = AddNamedButton("btn_close", kBtnClose, kStoreCloseX, height - kStoreButtonBottomLess);
   m_buttons[0] = m_closeButton;
   const std::string base = std::string(kUIFolder) + "bt_search_";
   UIBitmapButton* search =
@@ -364,7 +364,7 @@ int64_t UIItemStoreWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
                                       intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdClose) CloseAll();
+      if (a1 == kBtnClose) CloseAll();
       else if (a1 == kCmdSearch) Search();
       else ToggleCategory(static_cast<int32_t>(a1), a2 != 0);
       return 0;

@@ -28,7 +28,6 @@ class UIItemStoreListBase : public UIItemBaseWnd {
  public:
   static constexpr int32_t kCmdClose = 184;
   static constexpr int32_t kCmdSearch = 348;
-  static constexpr int32_t kMsgFinishDrop = 38;
   static constexpr int32_t kMsgUnsort = 229;
   static constexpr int32_t kMsgSortAgain = 347;
   static constexpr int32_t kMsgSearch = 348;

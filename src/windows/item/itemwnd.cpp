@@ -561,9 +561,9 @@ void UIItemWnd::OnMouseHover(int x, int y) {
 int64_t UIItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdClose && sender && sender == m_lockNotice) {
+      if (a1 == kBtnClose && sender && sender == m_lockNotice) {
         CloseLockNotice();
-      } else if (a1 == kCmdClose) {
+      } else if (a1 == kBtnClose) {
         wndparts::CloseWindowOf(kWindowIdItem);
       } else if (a1 == kCmdCompare) {
         if (UIWindows* mgr = InstanceUIWindows()) mgr->m_itemCompareOn = a2 != 0 ? 1 : 0;

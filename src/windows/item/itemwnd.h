@@ -19,9 +19,7 @@ class UIItemWnd : public UIItemBaseWnd {
   static constexpr int kWindowId = kWindowIdItem;
   static constexpr int kTabCount = 4;
   static constexpr int kFavoritesTab = 3;
-  static constexpr int32_t kCmdClose = 184;
   static constexpr int32_t kCmdMinimize = 185;
-  static constexpr int32_t kMsgFinishDrop = 38;
   static constexpr int32_t kBaseSlots = 100;
   static constexpr int32_t kEquipmentTab = 1;
   static constexpr int32_t kCmdDropLock = 196;

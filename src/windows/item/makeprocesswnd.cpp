@@ -110,9 +110,9 @@ void UIMakeTargetProcessWnd::ReturnMaterials() {
 }
 
 void UIMakeTargetProcessWnd::OnCreate(int width, int height) {
-  AddNamedButton("btn_ok", kCmdOk, width - kMakeProcessOkRightLess, height - kMakeProcessButtonBottomLess);
-  AddNamedButton("btn_cancel", kCmdCancel, width - kMakeProcessCancelRightLess, height - kMakeProcessButtonBottomLess);
-  m_enterCommandId = kCmdOk;
+  AddNamedButton("btn_ok", kBtnOk, width - kMakeProcessOkRightLess, height - kMakeProcessButtonBottomLess);
+  AddNamedButton("btn_cancel", kBtnCancel, width - kMakeProcessCancelRightLess, height - kMakeProcessButtonBottomLess);
+  m_enterCommandId = kBtnOk;
 }
 
 bool UIMakeTargetProcessWnd::TakesMaterials() const {
@@ -228,7 +228,7 @@ int64_t UIMakeTargetProcessWnd::HandleMessage(UIWindow* sender, int message, int
                                               intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdOk) {
+      if (a1 == kBtnOk) {
         RecordCommandValues(*this, a1, a2, a3, a4);
         wndparts::SendToMode(kReqMakeItem, m_target, reinterpret_cast<intptr_t>(m_slots.data()));
         // The server answers with the new inventory: what was laid in is spent.
@@ -236,7 +236,7 @@ int64_t UIMakeTargetProcessWnd::HandleMessage(UIWindow* sender, int message, int
         CloseWindowOfId(kWindowId);
         return 0;
       }
-      if (a1 == kCmdCancel) {
+      if (a1 == kBtnCancel) {
         RecordCommandValues(*this, a1, a2, a3, a4);
         wndparts::SendToMode(kReqMakeItem, 0, 0);
         ReturnMaterials();
@@ -266,8 +266,8 @@ int64_t UIMakeTargetProcessWnd::HandleMessage(UIWindow* sender, int message, int
 // ---- Make result ----
 
 void UIMakeTargetResultWnd::OnCreate(int width, int height) {
-  AddNamedButton("btn_ok", kCmdOk, width - kMakeProcessOkRightLess, height - kMakeProcessButtonBottomLess);
-  m_enterCommandId = kCmdOk;
+  AddNamedButton("btn_ok", kBtnOk, width - kMakeProcessOkRightLess, height - kMakeProcessButtonBottomLess);
+  m_enterCommandId = kBtnOk;
 }
 
 void UIMakeTargetResultWnd::OnDraw() {

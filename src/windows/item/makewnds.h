@@ -140,8 +140,6 @@ class UIMakeTargetProcessWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdMakeTargetProcess;
   static constexpr uint16_t kRecordBegin = 22000;
-  static constexpr int32_t kCmdOk = 167;
-  static constexpr int32_t kCmdCancel = 168;
   // Message 40 brings the target; 75 an item number text whose material goes back.
   static constexpr int kMsgSetTarget = 40;
   static constexpr int kMsgReturnMaterial = 75;
@@ -178,7 +176,6 @@ class UIMakeTargetProcessWnd : public UIFrameWnd {
 class UIMakeTargetResultWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdMakeTargetResult;
-  static constexpr int32_t kCmdOk = 167;
   static constexpr int kMsgSetResult = 40;
 
   void OnCreate(int width, int height) override;

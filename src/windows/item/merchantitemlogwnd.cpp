@@ -70,7 +70,7 @@ void UIMerchantItemLogWnd::OnCreate(int width, int height) {
   m_title->SetText(GetMsgString(kLogTitleTexts[m_logMode == kModePurchases ? 1 : 0]), 1);
   CreateGridChildren(width, height, true);
   m_scrollBar->Move(width - kBarWidth, kLogScrollY);
-  m_buttons[0] = AddNamedButton("btn_close", kCmdClose, width - kLogCloseRightLess, height - kLogButtonBottomLess);
+  m_buttons[0] = AddNamedButton("btn_close", kBtnClose, width - kLogCloseRightLess, height - kLogButtonBottomLess);
   m_columns = 1;
   m_rows = (height - kFrameHeight) / kCell;
 }
@@ -131,7 +131,7 @@ int64_t UIMerchantItemLogWnd::HandleMessage(UIWindow* sender, int message, intpt
                                             intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdClose) {
+      if (a1 == kBtnClose) {
         if (UIWindows* mgr = InstanceUIWindows()) {
           mgr->CloseWindowById(m_logMode == kModePurchases ? kWindowIdMerchantItemLog2 : kWindowIdMerchantItemLog);
         }

@@ -13,7 +13,6 @@ class UIMerchantItemLogWnd : public UIItemBaseWnd {
  public:
   static constexpr int32_t kModeSales = 0;
   static constexpr int32_t kModePurchases = 1;
-  static constexpr int32_t kCmdClose = 184;
   static constexpr size_t kShownNameBytes = 25;
 
   class lcData {

@@ -241,7 +241,7 @@ void UIMerchantItemWnd::OnMouseHover(int x, int y) { ShowRecordBalloon(GetItemAt
 
 int64_t UIMerchantItemWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                          intptr_t a4) {
-  if (wndparts::ClosedByButton(message, a1, kCmdClose, kWindowIdMerchantItem)) return 0;
+  if (wndparts::ClosedByButton(message, a1, kBtnClose, kWindowIdMerchantItem)) return 0;
   switch (message) {
     case kWndMsgCommand: return 0;
     case kWndMsgResize:

@@ -23,6 +23,9 @@ class UIMerchantGridBase : public UIItemBaseWnd {
  public:
   static constexpr int kDefaultWidth = 280;
   static constexpr int kDefaultHeight = 120;
+  // The two shops a merchant window serves.
+  static constexpr int32_t kModeVending = 0;
+  static constexpr int32_t kModeBuyingStore = 1;
 
   void SaveLayout() override;
 
@@ -51,8 +54,6 @@ class UIMerchantGridBase : public UIItemBaseWnd {
 class UIMerchantItemWnd : public UIMerchantGridBase {
  public:
   static constexpr int kWindowId = kWindowIdMerchantItem;
-  static constexpr int32_t kCmdClose = 184;
-  static constexpr int32_t kMsgFinishDrop = 38;
 
   UIMerchantItemWnd() = default;
 
@@ -79,10 +80,7 @@ class UIMerchantItemWnd : public UIMerchantGridBase {
 
 class UIMerchantMirrorItemWnd : public UIMerchantGridBase {
  public:
-  static constexpr int32_t kModeVending = 0;
-  static constexpr int32_t kModeBuyingStore = 1;
   static constexpr int32_t kModeSellToStore = 2;
-  static constexpr int32_t kMsgFinishDrop = 38;
   static constexpr uint16_t kRecordBegin = 21400;
   static constexpr uint16_t kRecordEnd = 21401;
 

@@ -80,7 +80,7 @@ void UIMerchantItemMyShopWnd::OnCreate(int width, int height) {
   m_soundCheckBox->SetId(kCmdSaleSound);
   AddChild(m_soundCheckBox);
   m_soundCheckBox->SetCheckQuiet(ShopSaleSound);
-  m_buttons[0] = AddNamedButton("btn_close", kCmdClose, width - kOwnCloseRightLess, height - kOwnButtonBottomLess);
+  m_buttons[0] = AddNamedButton("btn_close", kBtnClose, width - kOwnCloseRightLess, height - kOwnButtonBottomLess);
   m_columns = (width - kLeftMargin) / kCell;
   m_rows = (height - kFrameHeight) / kCell;
   HandleMessage(nullptr, kWndMsgRefreshData, 0, 0, 0, 0);
@@ -197,7 +197,7 @@ int64_t UIMerchantItemMyShopWnd::HandleMessage(UIWindow* sender, int message, in
   switch (message) {
     case kWndMsgCommand:
       RecordCommandValues(*this, a1, a2, a3, a4);
-      if (a1 == kCmdClose) Close();
+      if (a1 == kBtnClose) Close();
       else if (a1 == kCmdSaleSound) ShopSaleSound = ShopSaleSound ? 0 : 1;
       else if (a1 == kCmdEndShop) EndShop();
       return 0;

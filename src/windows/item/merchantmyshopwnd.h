@@ -18,9 +18,6 @@ class UIStaticText;
 
 class UIMerchantItemMyShopWnd : public UIMerchantGridBase, public IShopTimeView, public IOwnShopView {
  public:
-  static constexpr int32_t kModeVending = 0;
-  static constexpr int32_t kModeBuyingStore = 1;
-  static constexpr int32_t kCmdClose = 184;
   static constexpr int32_t kCmdSaleSound = 196;
   static constexpr int32_t kCmdEndShop = 489;
 

@@ -387,7 +387,7 @@ void UIMerchantItemPurchaseWnd::OnCreate(int width, int height) {
   m_buttons[0] = AddNamedButton(m_mode == kModeSell ? "btn_sell" : "btn_buy", kCmdTrade, width - kBuyRightLess,
                                 height - kVendorButtonBottomLess);
   m_buttons[1] =
-      AddNamedButton("btn_cancel", kCmdCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
+      AddNamedButton("btn_cancel", kBtnCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
   m_rows = (height - kFrameHeight) / kCell;
   m_columns = 1;
   m_extraHeight = height - kCell * m_rows;
@@ -573,7 +573,7 @@ int64_t UIMerchantItemPurchaseWnd::HandleMessage(UIWindow* sender, int message, 
       RecordCommandValues(*this, a1, a2, a3, a4);
       if (a1 == kCmdTrade) {
         Trade();
-      } else if (a1 == kCmdCancel) {
+      } else if (a1 == kBtnCancel) {
         CloseTrade();
         if (ItemListState* lists = ContextItemLists()) lists->ClearVendorLists();
       }
@@ -626,7 +626,7 @@ void UIMerchantItemPurchaseMSGWnd::OnCreate(int width, int height) {
   m_titleStatic->SetTextEllipsis(GetMsgString(kMsgConfirmTitle));
   m_buyButton = AddNamedButton("btn_buy", kCmdBuy, width - kBuyRightLess, height - kVendorButtonBottomLess);
   m_cancelButton =
-      AddNamedButton("btn_cancel", kCmdCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
+      AddNamedButton("btn_cancel", kBtnCancel, width - kVendorCancelRightLess, height - kVendorButtonBottomLess);
   m_textLine1 = wndparts::AddText(this, kConfirmLineX, kConfirmLine1Y, kConfirmLineWidth, kVendorTextHeight,
                                   GetMsgString(kMsgConfirmLine1));
   m_totalLine = wndparts::AddText(this, kConfirmLineX, kConfirmTotalY, kConfirmLineWidth, kVendorTextHeight, "");
@@ -664,7 +664,7 @@ void UIMerchantItemPurchaseMSGWnd::SetPurchase(uint32_t vendorId, uint32_t shopI
 int64_t UIMerchantItemPurchaseMSGWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2,
                                                     intptr_t a3, intptr_t a4) {
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
-  if (a1 != kCmdBuy && a1 != kCmdCancel) return 0;
+  if (a1 != kCmdBuy && a1 != kBtnCancel) return 0;
   if (a1 == kCmdBuy) wndparts::SendToMode(kReqVendingBuy, m_vendorId, m_shopId);
   wndparts::CloseWindowOf(kWindowIdMerchantItemPurchaseMsg);
   if (ItemListState* lists = ContextItemLists()) lists->ClearVendorLists();

@@ -36,7 +36,6 @@ class UIMerchantItemShopWnd : public UIItemBaseWnd, public IVendingShopView, pub
  public:
   static constexpr int32_t kModeVending = 0;
   static constexpr int32_t kModeBuyingStore = 1;
-  static constexpr int32_t kMsgFinishDrop = 38;
 
   explicit UIMerchantItemShopWnd(int32_t mode);
 
@@ -80,8 +79,6 @@ class UIMerchantItemPurchaseWnd : public UIItemBaseWnd {
   static constexpr int32_t kModeBuy = 0;
   static constexpr int32_t kModeSell = 1;
   static constexpr int32_t kCmdTrade = 167;
-  static constexpr int32_t kCmdCancel = 168;
-  static constexpr int32_t kMsgFinishDrop = 38;
   static constexpr int32_t kMaxAmount = 30000;
 
   explicit UIMerchantItemPurchaseWnd(int32_t mode);
@@ -117,7 +114,6 @@ class UIMerchantItemPurchaseWnd : public UIItemBaseWnd {
 class UIMerchantItemPurchaseMSGWnd : public UIFrameWnd {
  public:
   static constexpr int32_t kCmdBuy = 167;
-  static constexpr int32_t kCmdCancel = 168;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

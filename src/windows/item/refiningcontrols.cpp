@@ -79,13 +79,13 @@ void UIRefining_BtnRefining::OnDraw() {
     TextOutRight(83, 28 + shift, Int64WithCommas(m_cost).c_str(), 0, 0, 12, kRefineFigureWhite, kRefineControlBold);
 }
 
-void UIRefining_BtnReturn::SetSuccess(bool success) {
+void UIRefiningResultButton::SetSuccess(bool success) {
   m_success = success ? 1 : 0;
   UpdateBitmaps();
 }
 
-void UIRefining_BtnReturn::UpdateBitmaps() {
-  LoadRefineLookBitmaps(*this, std::string("bt_refining_return_") + (m_success ? "success" : "fail"));
+void UIRefiningResultButton::UpdateBitmaps() {
+  LoadRefineLookBitmaps(*this, std::string(m_lookPrefix) + (m_success ? "success" : "fail"));
 }
 
 void UIRefining_BtnReturn::OnDraw() {
@@ -95,15 +95,6 @@ void UIRefining_BtnReturn::OnDraw() {
 }
 
 void UIRefining_BtnAgain::SetActive(bool active) { DeactivateRefineButton(*this, active); }
-
-void UIRefining_BtnAgain::SetSuccess(bool success) {
-  m_success = success ? 1 : 0;
-  UpdateBitmaps();
-}
-
-void UIRefining_BtnAgain::UpdateBitmaps() {
-  LoadRefineLookBitmaps(*this, std::string("bt_refining_again_") + (m_success ? "success" : "fail"));
-}
 
 void UIRefining_BtnAgain::OnDraw() {
   UIBitmapButton::OnDraw();

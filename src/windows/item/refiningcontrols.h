@@ -19,25 +19,33 @@ class UIRefining_BtnRefining : public UIBitmapButton {
   uint32_t m_cost = 0;
 };
 
-class UIRefining_BtnReturn : public UIBitmapButton {
+// A button whose look follows the last result: its pictures are the prefix and "success" or "fail".
+class UIRefiningResultButton : public UIBitmapButton {
  public:
+  UIRefiningResultButton(const char* lookPrefix, bool success) : m_success(success ? 1 : 0), m_lookPrefix(lookPrefix) {}
   void SetSuccess(bool success);
   // The bitmaps of the success or failure look; the button takes the size of the largest.
   void UpdateBitmaps();
-  void OnDraw() override;
 
-  uint8_t m_success = 1;
+  uint8_t m_success;
+
+ private:
+  const char* m_lookPrefix;
 };
 
-class UIRefining_BtnAgain : public UIBitmapButton {
+class UIRefining_BtnReturn : public UIRefiningResultButton {
  public:
+  UIRefining_BtnReturn() : UIRefiningResultButton("bt_refining_return_", true) {}
+  void OnDraw() override;
+};
+
+class UIRefining_BtnAgain : public UIRefiningResultButton {
+ public:
+  UIRefining_BtnAgain() : UIRefiningResultButton("bt_refining_again_", false) {}
   void SetActive(bool active) override;
-  void SetSuccess(bool success);
-  void UpdateBitmaps();
   void OnDraw() override;
 
   uint32_t m_cost = 0;
-  uint8_t m_success = 0;
   uint8_t m_chance = 0;
 };
 

@@ -29,6 +29,7 @@
 #include "ui/windowparts.h"
 #include "ui/windowrectrecord.h"
 #include "windows/item/shoplistparts.h"
+#include "windows/item/skillmenu.h"
 
 REGISTER_WINDOW_WITH(kWindowIdHomunSkillList, HomunSkillList, UISkillListWnd(UISkillListWnd::kHomunculus));
 REGISTER_WINDOW_WITH(kWindowIdMerSkillList, MerSkillList, UISkillListWnd(UISkillListWnd::kMercenary));
@@ -64,9 +65,6 @@ constexpr int kSkillNameRightLess = 132;
 constexpr int kSkillBalloonX = 104;
 constexpr int kSkillTextHeight = 12;
 constexpr uint32_t kSkillBalloonColour = 0xFFFFFFFF;
-constexpr int kMsgSkillDescribe = 322;
-constexpr int kMsgSkillDescribeWindow = 61;
-constexpr int kMenuRename = 14;
 constexpr int32_t kSkillDragLevelFromScripts = -1;
 constexpr int32_t kHomunUseLevelKey = 8;
 constexpr int32_t kHomunUseLevelValue = 1;
@@ -375,33 +373,6 @@ void UISkillListWnd::UseSelected() {
   HandleMessage(this, kMsgUseSkill, reinterpret_cast<intptr_t>(&copy), 0, 0, 0);
 }
 
-void UISkillListWnd::OpenMenu() {
-  UIWindows* windows = InstanceUIWindows();
-  m_menuEntries.clear();
-  if (!windows) return;
-  windows->CloseWindowById(kWindowIdMenu);
-  if (SelectedSkill()) m_menuEntries.emplace_back(GetMsgString(kMsgSkillDescribe), kMenuDescribe);
-  if (m_menuEntries.empty()) return;
-  OpenPopupMenuAtPointer(*this, m_menuEntries, WindowId());
-}
-
-void UISkillListWnd::RunMenu(int index) {
-  if (index < 0 || index >= static_cast<int>(m_menuEntries.size())) return;
-  const SkillInfoRecord* skill = SelectedSkill();
-  UIWindows* windows = InstanceUIWindows();
-  if (!skill || !windows) return;
-  const int kind = m_menuEntries[static_cast<size_t>(index)].m_id;
-  if (kind == kMenuDescribe) {
-    if (UIWindow* describe = windows->CreateWindowById(kWindowIdSkillDescribe)) {
-      describe->HandleMessage(this, kMsgSkillDescribeWindow, skill->id, 0, 0, 0);
-    }
-  } else if (kind == kMenuRename) {
-    if (UIWindow* rename = windows->CreateWindowById(kWindowIdSkillNameChange)) {
-      rename->HandleMessage(this, kWndMsgSkillRecord, skill->id, 0, 0, 0);
-    }
-  }
-}
-
 int64_t UISkillListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                       intptr_t a4) {
   ExpireChanged();
@@ -436,8 +407,8 @@ int64_t UISkillListWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1
       return 0;
     case kWndMsgRefreshData: Rebuild(); return 0;
     case kWndMsgSetUp: TakeSavedRect(reinterpret_cast<UIRectInfo*>(a1)); return 0;
-    case kWndMsgMenuChosen: RunMenu(static_cast<int>(a1)); return 0;
-    case kWndMsgContextMenu: OpenMenu(); return 0;
+    case kWndMsgMenuChosen: skillmenu::Run(*this, m_menuEntries, static_cast<int>(a1), SelectedSkill()); return 0;
+    case kWndMsgContextMenu: skillmenu::Open(*this, WindowId(), SelectedSkill(), false, m_menuEntries); return 0;
     case kMsgUseSkill: UseSkill(reinterpret_cast<const SkillInfoRecord*>(a1)); return 0;
     default: break;
   }

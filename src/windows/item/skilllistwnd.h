@@ -28,7 +28,6 @@ class UISkillListWnd : public UIFrameWnd {
   static constexpr int32_t kCmdLowerFirst = 236;
   static constexpr int32_t kCmdHigherFirst = 243;
   static constexpr int kMsgUseSkill = 58;
-  static constexpr int kMenuDescribe = 3;
   static constexpr int32_t kDragKind = 8;
   static constexpr uint32_t kChangedMs = 1000;
   static constexpr int kRowPitch = 32;
@@ -81,8 +80,6 @@ class UISkillListWnd : public UIFrameWnd {
   void ChangeUseLevel(int row, bool higher);
   void UseSelected();
   void UseSkill(const SkillInfoRecord* skill);
-  void OpenMenu();
-  void RunMenu(int index);
   // Clears the changed state once its second has passed (or the clock went back).
   void ExpireChanged();
   const SkillInfoRecord* SkillAt(size_t position) const;

@@ -91,19 +91,10 @@ void UIBattleMsgOptionWnd::OnCreate(int width, int height) {
 }
 
 void UIBattleMsgOptionWnd::UpdateScrollRange() {
-  if (kRowCount > m_visibleRows) {
-    m_scrollable = 1;
-    m_topRow = std::clamp(m_topRow, 0, kRowCount - m_visibleRows);
-    if (m_scrollBar) {
-      m_scrollBar->SetRange(kRowCount - m_visibleRows, m_visibleRows, kRowCount);
-      m_scrollBar->SetPos(m_topRow);
-    }
-  } else {
-    m_scrollable = 0;
-    m_topRow = 0;
-    if (m_scrollBar) m_scrollBar->SetRange(0, m_visibleRows, kRowCount);
-  }
-  if (m_scrollBar) m_scrollBar->Invalidate();
+  const int32_t hidden = std::max(0, kRowCount - m_visibleRows);
+  m_scrollable = hidden > 0 ? 1 : 0;
+  if (m_scrollBar) m_topRow = m_scrollBar->FitToContent(m_topRow, m_visibleRows, kRowCount);
+  else m_topRow = std::clamp(m_topRow, 0, hidden);
 }
 
 int UIBattleMsgOptionWnd::RowAt(int x, int y) const {

@@ -88,7 +88,7 @@ void UIMemorialDunWnd::Move(int x, int y) {
 void UIMemorialDunWnd::OnCreate(int, int) {
   AddBaseButton();
   AddCloseButton("Alt+B", 0);
-  m_okButton = AddNamedButton("btn_ok", kCmdOk, kParked, kParked);
+  m_okButton = AddNamedButton("btn_ok", kBtnOk, kParked, kParked);
   m_enterButton = new UIBasicButton();
   m_enterButton->Create(kMemorialEnterWidth, UIBasicButton::kHeight);
   m_enterButton->SetText(kMemorialEnterWidth, MemorialText(kMsgEnterCaption));
@@ -105,7 +105,7 @@ void UIMemorialDunWnd::Relayout() {
   if (m_enterButton) m_enterButton->Move(kParked, kParked);
   if (Memorial.m_state == MemorialState::kClosed) {
     if (m_okButton) m_okButton->Move((m_w - m_okButton->GetWidth()) / 2, m_h - kMemorialOkFromBottom);
-    m_enterCommandId = kCmdOk;
+    m_enterCommandId = kBtnOk;
   } else {
     if (m_okButton) m_okButton->Move(kParked, kParked);
     m_enterCommandId = kWindowIdNone;
@@ -212,7 +212,7 @@ int64_t UIMemorialDunWnd::HandleMessage(UIWindow* sender, int message, intptr_t 
   }
   if (message != kWndMsgCommand) return UIFrameWnd::HandleMessage(sender, message, a1, a2, a3, a4);
   switch (a1) {
-    case kCmdOk: wndparts::CloseWindowOf(kWindowId); return 0;
+    case kBtnOk: wndparts::CloseWindowOf(kWindowId); return 0;
     case kCloseButtonId:
       SetShow(0);
       if (Memorial.m_state == MemorialState::kInProgress) ContextInterface()->m_memorialWndFlag = 0;

@@ -16,7 +16,6 @@ class UIMemorialDunWnd : public UIFrameWnd {
  public:
   static constexpr int kWindowId = kWindowIdMemorialDun;
   static constexpr int32_t kCmdEnter = 194;
-  static constexpr int32_t kCmdOk = 167;
   // Where a window without a remembered place opens, and where a place past the screen goes.
   static constexpr int kDefaultX = 0;
   static constexpr int kDefaultY = 310;

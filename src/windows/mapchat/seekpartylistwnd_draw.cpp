@@ -91,17 +91,8 @@ void UISeekPartyListWnd::UpdateScroll() {
   const int steps = (count + m_rowsPerStep - 1) / m_rowsPerStep;
   const int most = std::max(0, steps - kVisibleRows);
   m_scrollable = most > 0;
-  if (m_scrollable) {
-    m_firstRow = std::clamp(m_firstRow, 0, most);
-    if (m_scroll) {
-      m_scroll->SetRange(most, kVisibleRows, steps);
-      m_scroll->SetPos(m_firstRow);
-    }
-  } else {
-    m_firstRow = 0;
-    if (m_scroll) m_scroll->SetRange(0, kVisibleRows, steps);
-  }
-  if (m_scroll) m_scroll->Invalidate();
+  if (m_scroll) m_firstRow = m_scroll->FitToContent(m_firstRow, kVisibleRows, steps);
+  else m_firstRow = std::clamp(m_firstRow, 0, most);
 }
 
 void UISeekPartyListWnd::OnDraw() {

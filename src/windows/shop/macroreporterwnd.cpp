@@ -199,14 +199,7 @@ void UIMacroReporterWnd::UpdateScroll() {
   const int32_t n = static_cast<int32_t>(m_rows.size());
   const int32_t hidden = n - kVisibleRows;
   m_scrolling = hidden > 0;
-  if (hidden <= 0) {
-    m_firstRow = 0;
-    m_scroll->SetRange(0, kVisibleRows, n);
-  } else {
-    m_scroll->SetRange(hidden, kVisibleRows, n);
-    m_firstRow = std::clamp(m_firstRow, 0, hidden);
-    m_scroll->SetPos(m_firstRow);
-  }
+  m_firstRow = m_scroll->FitToContent(m_firstRow, kVisibleRows, n);
   PlaceRows();
   m_scroll->Invalidate();
   Invalidate();

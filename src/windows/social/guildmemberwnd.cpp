@@ -221,7 +221,7 @@ void UIGuildMemberManageWnd::OnCreate(int width, int height) {
   }
   m_scrollBar =
       wndparts::AddVerticalBar(this, width - kGuildMemberBarRight, kGuildMemberBarY, kGuildMemberBarLength + m_extra);
-  m_ok = dialogparts::AddDialogButton(*this, kCmdOk, kGuildMemberOff, kGuildMemberOff, "btn_ok");
+  m_ok = dialogparts::AddDialogButton(*this, kBtnOk, kGuildMemberOff, kGuildMemberOff, "btn_ok");
   m_ok->SetBitmapName(UIFolderPath("btn_ok_dis.bmp").c_str(), UIButton::kLookDisabled);
   PlaceOk();
   m_onlineFirst = new UICheckBox();
@@ -501,7 +501,7 @@ int64_t UIGuildMemberManageWnd::HandleMessage(UIWindow* sender, int message, int
                                               intptr_t a4) {
   switch (message) {
     case kWndMsgCommand:
-      if (a1 == kCmdOk) {
+      if (a1 == kBtnOk) {
         PressOk();
         return 0;
       }

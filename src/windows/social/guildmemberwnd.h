@@ -51,7 +51,6 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   static constexpr int kAscending = 1;
   static constexpr int kDescending = 2;
   // Commands of the buttons, the check box and the menu.
-  static constexpr int kCmdOk = 167;
   static constexpr int kCmdOnlineFirst = 196;
   static constexpr int kCmdPositionDrop = 256;
   static constexpr int kMenuParty = 5;

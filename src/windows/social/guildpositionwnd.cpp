@@ -71,6 +71,17 @@ std::string GuildPositionUiPath(const std::string& name) {
   return std::string(GetUIPath((std::string(kUIFolder) + name).c_str()));
 }
 
+// A row's edit in its column, two pixels inside the cell.
+UIEditCtrlVarId* AddCellEdit(UIWindow& window, int column, int y, int maxBytes, int32_t id) {
+  auto* edit = new UIEditCtrlVarId();
+  edit->Create(kGuildPositionWidths[column] - 4, kGuildPositionEditHeight);
+  edit->Move(GuildPositionColumnLeft(column) + 2, y);
+  edit->m_maxLength = maxBytes;
+  edit->SetId(id);
+  window.AddChild(edit);
+  return edit;
+}
+
 }  // namespace
 
 int32_t UIGuildPositionManageWnd::ParseTax(const std::string& text, bool& corrected) {
@@ -93,20 +104,9 @@ void UIGuildPositionManageWnd::OnCreate(int width, int height) {
   if (GuildInfo.isMaster) {
     for (int r = 0; r < kRows; ++r) {
       const int y = kGuildPositionRowTop + kGuildPositionPitch * r + 1;
-      auto* name = new UIEditCtrlVarId();
-      name->Create(kGuildPositionWidths[kGuildPositionNameColumn] - 4, kGuildPositionEditHeight);
-      name->Move(GuildPositionColumnLeft(kGuildPositionNameColumn) + 2, y);
-      name->m_maxLength = kGuildPositionNameBytes;
-      name->SetId(kCmdName);
-      AddChild(name);
-      m_names[static_cast<size_t>(r)] = name;
-      auto* tax = new UIEditCtrlVarId();
-      tax->Create(kGuildPositionWidths[kGuildPositionTaxColumn] - 4, kGuildPositionEditHeight);
-      tax->Move(GuildPositionColumnLeft(kGuildPositionTaxColumn) + 2, y);
-      tax->m_maxLength = kGuildPositionTaxBytes;
-      tax->SetId(kCmdTax);
-      AddChild(tax);
-      m_taxes[static_cast<size_t>(r)] = tax;
+      m_names[static_cast<size_t>(r)] =
+          AddCellEdit(*this, kGuildPositionNameColumn, y, kGuildPositionNameBytes, kCmdName);
+      m_taxes[static_cast<size_t>(r)] = AddCellEdit(*this, kGuildPositionTaxColumn, y, kGuildPositionTaxBytes, kCmdTax);
       for (int k = 0; k < kRights; ++k) {
         auto* box = new UICheckBox();
         box->SetBitmaps(std::string(kUIFolder) + "checkbox_1.bmp", std::string(kUIFolder) + "checkbox_0.bmp");
@@ -121,7 +121,7 @@ void UIGuildPositionManageWnd::OnCreate(int width, int height) {
   }
   m_scrollBar = wndparts::AddVerticalBar(this, width - kGuildPositionBarRight, kGuildPositionBarY,
                                          height - kGuildPositionBarShorter);
-  m_ok = dialogparts::AddDialogButton(*this, kCmdOk, kGuildPositionOff, kGuildPositionOff, "btn_ok");
+  m_ok = dialogparts::AddDialogButton(*this, kBtnOk, kGuildPositionOff, kGuildPositionOff, "btn_ok");
   m_ok->SetBitmapName(UIFolderPath("btn_ok_dis.bmp").c_str(), UIButton::kLookDisabled);
   PlaceOk();
   UpdateScrollBar();
@@ -263,7 +263,7 @@ int64_t UIGuildPositionManageWnd::HandleMessage(UIWindow* sender, int message, i
                                                 intptr_t a4) {
   switch (message) {
     case kWndMsgCommand: {
-      if (a1 == kCmdOk) {
+      if (a1 == kBtnOk) {
         PressOk();
         return 0;
       }

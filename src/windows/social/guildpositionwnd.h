@@ -22,7 +22,6 @@ class UIGuildPositionManageWnd : public UIGuildWnd {
   static constexpr int kWindowId = kWindowIdGuildPositionManage;
   static constexpr int kRows = 11;
   static constexpr int kRights = 3;
-  static constexpr int kCmdOk = 167;
   static constexpr int kCmdRight = 196;
   static constexpr int kCmdName = 258;
   static constexpr int kCmdTax = 259;

@@ -27,6 +27,7 @@
 #include "ui/uiwindowfactory.h"
 #include "ui/uiwindows.h"
 #include "ui/windowparts.h"
+#include "windows/item/skillmenu.h"
 
 REGISTER_WINDOW(UIGuildSkillWnd::kWindowId, UIGuildSkillWnd);
 
@@ -42,8 +43,7 @@ constexpr int kGuildSkillRaiseX = 78, kGuildSkillRaiseY = 45;
 constexpr int kGuildSkillHiddenX = -200, kGuildSkillHiddenY = 17;
 constexpr int kGuildSkillUseX = 46, kGuildSkillCloseX = 92, kGuildSkillButtonsBottom = 24;
 constexpr int kGuildSkillWheelStep = 3, kGuildSkillFewRows = 4;
-constexpr int kGuildSkillMsgDescribe = 322, kGuildSkillMsgPassive = 286;
-constexpr int kGuildSkillDescribeMsg = 61;
+constexpr int kGuildSkillMsgPassive = 286;
 constexpr int kGuildSkillLevelFromScripts = -1;
 
 // Drawing.
@@ -184,37 +184,6 @@ void UIGuildSkillWnd::Raise(int row) {
   if (e.known) wndparts::SendToMode(kReqSkillUp, e.id);
 }
 
-void UIGuildSkillWnd::OpenMenu() {
-  UIWindows* windows = InstanceUIWindows();
-  m_menuEntries.clear();
-  if (!windows) return;
-  windows->CloseWindowById(kWindowIdMenu);
-  if (SelectedEntry()) {
-    m_menuEntries.emplace_back(GetMsgString(kGuildSkillMsgDescribe), kMenuDescribe);
-    // The rename box takes the skill from this menu, as the companion skill lists hand it over.
-    m_menuEntries.emplace_back(GetMsgString(kMsgRenameEntry), kMenuRename);
-  }
-  if (m_menuEntries.empty()) return;
-  OpenPopupMenuAtPointer(*this, m_menuEntries, kWindowId);
-}
-
-void UIGuildSkillWnd::RunMenu(int index) {
-  if (index < 0 || index >= static_cast<int>(m_menuEntries.size())) return;
-  const SkillInfoRecord* e = SelectedEntry();
-  UIWindows* windows = InstanceUIWindows();
-  if (!e || !windows) return;
-  const int kind = m_menuEntries[static_cast<size_t>(index)].m_id;
-  if (kind == kMenuDescribe) {
-    if (UIWindow* describe = windows->CreateWindowById(kWindowIdSkillDescribe)) {
-      describe->HandleMessage(this, kGuildSkillDescribeMsg, e->id, 0, 0, 0);
-    }
-  } else if (kind == kMenuRename) {
-    if (UIWindow* rename = windows->CreateWindowById(kWindowIdSkillNameChange)) {
-      rename->HandleMessage(this, kWndMsgSkillRecord, e->id, 0, 0, 0);
-    }
-  }
-}
-
 int64_t UIGuildSkillWnd::HandleMessage(UIWindow* sender, int message, intptr_t a1, intptr_t a2, intptr_t a3,
                                        intptr_t a4) {
   switch (message) {
@@ -235,8 +204,8 @@ int64_t UIGuildSkillWnd::HandleMessage(UIWindow* sender, int message, intptr_t a
     case kWndMsgScrollUp: return ScrollBy(1 - m_visibleRows);
     case kWndMsgScrollDown: return ScrollBy(m_visibleRows - 1);
     case kWndMsgRefreshData: Rebuild(); return 0;
-    case kWndMsgMenuChosen: RunMenu(static_cast<int>(a1)); return 0;
-    case kWndMsgContextMenu: OpenMenu(); return 0;
+    case kWndMsgMenuChosen: skillmenu::Run(*this, m_menuEntries, static_cast<int>(a1), SelectedEntry()); return 0;
+    case kWndMsgContextMenu: skillmenu::Open(*this, kWindowId, SelectedEntry(), true, m_menuEntries); return 0;
     case kMsgUseSkill: {
       const auto* entry = reinterpret_cast<const SkillInfoRecord*>(a1);
       if (entry && entry->level != 0) {

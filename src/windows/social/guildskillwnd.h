@@ -21,9 +21,6 @@ class UIGuildSkillWnd : public UIGuildWnd {
   static constexpr int kRaiseButtons = 7;
   static constexpr int kCmdUse = 167;
   static constexpr int kCmdRaiseFirst = 222;
-  static constexpr int kMenuDescribe = 3;
-  static constexpr int kMenuRename = 14;
-  static constexpr int kMsgRenameEntry = 2165;
   // A member's use of the skill of the record in a1.
   static constexpr int kMsgUseSkill = 58;
   static constexpr int kDragKind = 8;
@@ -51,8 +48,6 @@ class UIGuildSkillWnd : public UIGuildWnd {
   void LayoutRaiseButtons();
   void SelectAt(int x, int y);
   void Raise(int row);
-  void OpenMenu();
-  void RunMenu(int index);
   const SkillInfoRecord* SelectedEntry() const;
 
   std::vector<SkillInfoRecord> m_entries;

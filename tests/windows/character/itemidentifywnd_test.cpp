@@ -117,7 +117,7 @@ TEST_F(ItemChoosers, OkAfterAClickOnNoRowDoesNothing) {
       w->OnLButtonDblClk(x, y);
       EXPECT_EQ(w->SelectedIndex(), -1) << x << "," << y;
     }
-    Command(w, UIItemIdentifyWnd::kOkId);
+    Command(w, kBtnOk);
     EXPECT_TRUE(IsOpen(UIItemIdentifyWnd::kWindowId));
   });
   EXPECT_TRUE(answers.empty());
@@ -145,7 +145,7 @@ TEST_F(ItemChoosers, CancelAnswersMinusOneInEveryChooser) {
       ASSERT_NE(w, nullptr);
       w->HandleMessage(nullptr, kWndMsgSetUp, c.kind, 0, 0, 0);
       w->HandleMessage(nullptr, UISpellListWnd::kMsgRequestMode, c.kind, 0, 0, 0);
-      Command(w, UIItemIdentifyWnd::kCancelId);
+      Command(w, kBtnCancel);
       EXPECT_FALSE(IsOpen(c.window)) << c.window;
     });
     std::vector<ChooserHeard> own;
@@ -169,10 +169,10 @@ TEST_F(ItemChoosers, TheMakingListAnswersByItsKind) {
       ASSERT_NE(w, nullptr);
       w->HandleMessage(nullptr, kWndMsgSetUp, kind, 0, 0, 0);
       w->HandleMessage(nullptr, kWndMsgAddEntry, 1750, 0, 0, 0);
-      Command(w, UIItemIdentifyWnd::kOkId);
+      Command(w, kBtnOk);
       EXPECT_TRUE(IsOpen(UIMakingArrowListWnd::kWindowId)) << "nothing chosen yet";
       ClickRow(*w, 0);
-      Command(w, UIItemIdentifyWnd::kOkId);
+      Command(w, kBtnOk);
       EXPECT_FALSE(IsOpen(UIMakingArrowListWnd::kWindowId));
     });
     EXPECT_EQ(answers, (std::vector<ChooserHeard>{answer})) << "kind " << kind;
@@ -194,7 +194,7 @@ TEST_F(ItemChoosers, TheCompositionTitleNamesTheCardAndOkSendsBothIndexes) {
     Hold(5, 2101);
     w->HandleMessage(nullptr, kWndMsgAddEntry, 0, 5, 0, 0);
     ClickRow(*w, 0);
-    Command(w, UIItemIdentifyWnd::kOkId);
+    Command(w, kBtnOk);
   });
   EXPECT_EQ(answers, (std::vector<ChooserHeard>{{kReqInsertCard, 5, 11}}));
 }
@@ -208,10 +208,10 @@ TEST_F(ItemChoosers, TheSpellListAnswersTheChosenSkillInItsMode) {
       ASSERT_NE(w, nullptr);
       w->HandleMessage(nullptr, UISpellListWnd::kMsgRequestMode, mode, 0, 0, 0);
       for (int32_t skill : {11, 14}) w->HandleMessage(nullptr, kWndMsgAddEntry, skill, 0, 0, 0);
-      Command(w, UIItemIdentifyWnd::kOkId);
+      Command(w, kBtnOk);
       EXPECT_TRUE(IsOpen(UISpellListWnd::kWindowId)) << "no skill chosen: nothing";
       ClickRow(*w, 1);
-      Command(w, UIItemIdentifyWnd::kOkId);
+      Command(w, kBtnOk);
       EXPECT_FALSE(IsOpen(UISpellListWnd::kWindowId));
     });
     EXPECT_EQ(answers, (std::vector<ChooserHeard>{answer})) << "mode " << mode;
@@ -225,7 +225,7 @@ TEST_F(ItemChoosers, TheEggListStaysOpenForTheServersAnswer) {
     Hold(7, 9001);
     w->HandleMessage(nullptr, kWndMsgAddEntry, 0, 7, 0, 0);
     ClickRow(*w, 0);
-    Command(w, UIItemIdentifyWnd::kOkId);
+    Command(w, kBtnOk);
     EXPECT_TRUE(IsOpen(UIPetEggListWnd::kWindowId));
     ASSERT_NE(w->GetSelectedItem(), nullptr);
     EXPECT_EQ(w->GetSelectedItem()->m_index, 7);

@@ -102,7 +102,7 @@ class PartyWindows : public kestest::UiHarness {
   static void Click(UIPartySettingWnd& w, int pair, int index) {
     w.HandleMessage(w.Radio(pair, index), kWndMsgCommand, UIPartySettingWnd::kRadioCommand, 0, 0, 0);
   }
-  static void Ok(UIWindow& w) { w.HandleMessage(nullptr, kWndMsgCommand, UIPartySettingWnd::kOkId, 0, 0, 0); }
+  static void Ok(UIWindow& w) { w.HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0); }
   bool IsOpen(int id) { return Manager().FindWindowById(id) != nullptr; }
   // How often the text of the message came as a chat line since line number since (the lines
   // hold the missing pictures' warnings too).

@@ -47,7 +47,7 @@ TEST_F(PasswordWindow, OkJoinsWithTheTypedTextCutToEightBytes) {
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(w->Edit()->m_maskChar, '*');
       w->Edit()->SetText(typed);
-      Command(w, UIPasswordWnd::kOkId);
+      Command(w, kBtnOk);
       EXPECT_FALSE(IsOpen()) << typed;
     });
     EXPECT_EQ(rooms, (std::vector<int32_t>{77})) << typed;
@@ -63,7 +63,7 @@ TEST_F(PasswordWindow, ASecondSignKeepsTheTextWithTheNewRoom) {
     UIPasswordWnd* again = OpenFor(9);
     EXPECT_EQ(again, w);
     EXPECT_EQ(w->RoomId(), 9);
-    Command(w, UIPasswordWnd::kOkId);
+    Command(w, kBtnOk);
   });
   EXPECT_EQ(rooms, (std::vector<int32_t>{9}));
   EXPECT_EQ(passwords, (std::vector<std::string>{"abc"}));

@@ -139,7 +139,7 @@ TEST_F(WhisperWindow, TheSavedRectangleIsCheckedAppliedAndKeptOnClose) {
   // Closing stores the window's place in the manager's record and leaves the map.
   Send(kWndMsgResize, UIResizer::kEdgeBottomRight, 344, 152);
   whisper->Move(20, 30);
-  Send(kWndMsgCommand, UIWhisperWnd::kCmdClose);
+  Send(kWndMsgCommand, kBtnClose);
   Frame();
   EXPECT_EQ(Of("Wanderer"), nullptr);
   const UIWindowRect kept = Manager().m_whisperPlacement;

@@ -309,7 +309,7 @@ TEST_F(KsdexInbox, WhileLoadingOnlyTheCloseCommandWorks) {
     inbox->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
     EXPECT_EQ(inbox->Page(), 0u);
     EXPECT_TRUE(sent.empty());
-    inbox->HandleMessage(nullptr, kWndMsgCommand, UIKsdexInboxWnd::kCmdClose, 0, 0, 0);
+    inbox->HandleMessage(nullptr, kWndMsgCommand, kBtnClose, 0, 0, 0);
     EXPECT_EQ(Manager().GetOpenWindow(kWindowIdMailInbox), nullptr);
   });
   EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{kestest::Packet(kPacket09E9, {})}));

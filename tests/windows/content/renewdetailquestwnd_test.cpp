@@ -189,7 +189,7 @@ TEST_F(QuestDetailWindow, MessageTwentyThreeShowsTheNewCounts) {
   ASSERT_EQ(detail->OngoingPane()->ObjectiveTexts().size(), 1u);
   EXPECT_EQ(detail->OngoingPane()->ObjectiveTexts()[0]->m_fullText, "Bloblet ( 2 / 3 )");
   // A pane's Close closes the window.
-  detail->OngoingPane()->HandleMessage(nullptr, kWndMsgCommand, UIRenewDetailQuestInfoWnd::kCmdClose, 0, 0, 0);
+  detail->OngoingPane()->HandleMessage(nullptr, kWndMsgCommand, kBtnClose, 0, 0, 0);
   EXPECT_EQ(Detail(), nullptr);
 }
 

@@ -393,7 +393,7 @@ TEST_F(Inventory, TheNoticeHidesOffTheFavouritesAndGoesWithTheLockOrItsButton) {
   w->HandleMessage(nullptr, kWndMsgTabChosen, UIItemWnd::kFavoritesTab, 0, 0, 0);
   EXPECT_EQ(w->LockNotice()->GetShow(), 1);
   // Its own close button: the notice goes, the lock stays.
-  w->LockNotice()->HandleMessage(nullptr, kWndMsgCommand, UINoticeMessageBox_LockSellItem::kCmdClose, 0, 0, 0);
+  w->LockNotice()->HandleMessage(nullptr, kWndMsgCommand, kBtnClose, 0, 0, 0);
   EXPECT_EQ(w->LockNotice(), nullptr);
   EXPECT_EQ(context->m_itemWindows.m_itemDealLock, 1);
   EXPECT_NE(Manager().FindWindowById(kWindowIdItem), nullptr) << "the inventory itself stays";

@@ -291,8 +291,8 @@ TEST_F(MakeWindows, MaterialsComeBackOnEveryCloseButOk) {
       w->OnDrop(0, 0, &drag);
       w->OnDrop(0, 0, &drag);
       ASSERT_EQ(CountHeld(4), 3);
-      if (c.how == Close::kCancel) Command(w, UIMakeTargetProcessWnd::kCmdCancel);
-      if (c.how == Close::kOk) Command(w, UIMakeTargetProcessWnd::kCmdOk);
+      if (c.how == Close::kCancel) Command(w, kBtnCancel);
+      if (c.how == Close::kOk) Command(w, kBtnOk);
       if (c.how == Close::kManager) Manager().CloseWindowById(kWindowIdMakeTargetProcess);
     });
     EXPECT_FALSE(IsOpen(kWindowIdMakeTargetProcess));
@@ -316,11 +316,11 @@ TEST_F(MakeWindows, OkSendsTheMaterialsAndCancelTargetZero) {
       const UIDraggedItem drag = FromInventory(index);
       w->OnDrop(0, 0, &drag);
     }
-    Command(w, UIMakeTargetProcessWnd::kCmdOk);
+    Command(w, kBtnOk);
   });
   EXPECT_EQ(got, (Messages{{kReqEndDrag, 0}, {kReqEndDrag, 0}, {kReqMakeItem, 1201}}));
   EXPECT_EQ(materials, (std::vector<int32_t>{1000, 994, 0}));
-  got = InMode([&] { Command(Process(1201), UIMakeTargetProcessWnd::kCmdCancel); });
+  got = InMode([&] { Command(Process(1201), kBtnCancel); });
   EXPECT_EQ(got, (Messages{{kReqMakeItem, 0}}));
 }
 
@@ -412,7 +412,7 @@ TEST_F(MakeWindows, TheResultKeepsItsItemAndCloses) {
   w->HandleMessage(nullptr, UIMakeTargetResultWnd::kMsgSetResult, 1201, 1, 0, 0);
   EXPECT_EQ(w->ItemNumber(), 1201);
   EXPECT_TRUE(w->Succeeded());
-  Command(w, UIMakeTargetResultWnd::kCmdOk);
+  Command(w, kBtnOk);
   EXPECT_FALSE(IsOpen(kWindowIdMakeTargetResult));
 }
 

@@ -82,7 +82,7 @@ TEST_F(ShopLog, EachModeShowsItsTitleAndClosesOnlyItself) {
     EXPECT_EQ(log->GetHeight(), 152);
     // Made hidden: the shop's closing shows it.
     EXPECT_EQ(log->GetShow(), 0);
-    Command(log, UIMerchantItemLogWnd::kCmdClose);
+    Command(log, kBtnClose);
     EXPECT_EQ(Manager().FindWindowById(c.id), nullptr) << c.id;
     EXPECT_EQ(Manager().FindWindowById(c.other), other) << c.id;
     Manager().CloseWindowById(c.other);

@@ -72,7 +72,7 @@ TEST_F(OwnShop, CloseEndsTheShopAndShowsTheLogInItsPlace) {
       EXPECT_EQ(ShopSaleSound, 0);
     }
     w->Move(37, 91);
-    const auto messages = InMode([&] { Command(w, UIMerchantItemMyShopWnd::kCmdClose); });
+    const auto messages = InMode([&] { Command(w, kBtnClose); });
     EXPECT_EQ(Has(messages, c.closeRequest), !c.shownOnly) << c.window;
     EXPECT_TRUE(Has(messages, kReqCloseShopWindows));
     EXPECT_EQ(Manager().FindWindowById(c.window), nullptr);

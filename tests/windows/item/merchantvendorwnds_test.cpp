@@ -241,7 +241,7 @@ TEST_F(VendorTrade, CancelSendsNothingAndClears) {
   context->AddVendorPurchase(Good(1, 501, 3, 1500));
   auto* confirm = Open<UIMerchantItemPurchaseMSGWnd>(kWindowIdMerchantItemPurchaseMsg);
   ASSERT_NE(confirm, nullptr);
-  const auto messages = InMode([&] { Command(confirm, UIMerchantItemPurchaseMSGWnd::kCmdCancel); });
+  const auto messages = InMode([&] { Command(confirm, kBtnCancel); });
   for (const auto& m : messages) EXPECT_NE(m.first, kReqVendingBuy);
   EXPECT_EQ(context->GetVendorItemCount(), 0);
 }

@@ -17,13 +17,17 @@
 #include "core/shell/messagenumbers.h"
 #include "core/shell/modetypes.h"
 #include "data/datahooks.h"
+#include "data/msgstringtable.h"
 #include "data/skillinforecord.h"
 #include "platform/log.h"
 #include "support/context_fixture.h"
 #include "ui/uihooks.h"
 #include "ui/windowids.h"
+#include "windows/character/cartchoicewnds.h"
 #include "windows/character/dialog_fixture.h"
+#include "windows/character/menuwnd.h"
 #include "windows/item/skilllistwnd.h"
+#include "windows/item/skillmenu.h"
 
 namespace {
 
@@ -261,6 +265,32 @@ TEST_F(CompanionSkillList, AnIconNameLeavingItsFolderIsRefusedOnce) {
   size_t notes = 0;
   for (const plat::LogLine& line : log.Lines()) notes += line.text.find(name) != std::string::npos;
   EXPECT_EQ(notes, 1u);
+}
+
+// The right-click menu of a selected skill holds only its description, owned by the list; the
+// description window opens on that skill, and no selection makes no menu.
+TEST_F(CompanionSkillList, TheMenuOpensTheDescriptionOfTheSelectedSkillOnly) {
+  UISkillListWnd* w = OpenList({Skill(8001, 1, 0), Skill(8002, 2, 0)});
+  InMode([&] {
+    w->HandleMessage(nullptr, kWndMsgContextMenu, 0, 0, 0, 0);
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdMenu), nullptr) << "no skill selected, no menu";
+    w->OnLButtonDown(120, UISkillListWnd::kRowsTop + UISkillListWnd::kRowPitch + 4);
+    w->HandleMessage(nullptr, kWndMsgContextMenu, 0, 0, 0, 0);
+    auto* menu = dynamic_cast<UIMenuWnd*>(Manager().FindWindowById(kWindowIdMenu));
+    ASSERT_NE(menu, nullptr);
+    const std::string describe = GetMsgString(skillmenu::kMsgDescribeEntry);
+    EXPECT_EQ(menu->GetHalfRows(), (std::vector<std::string>{describe, describe}));
+    EXPECT_EQ(menu->GetOwner(), kWindowIdHomunSkillList);
+    w->HandleMessage(menu, kWndMsgMenuChosen, 1, 0, 0, 0);
+    EXPECT_EQ(Manager().FindWindowById(kWindowIdSkillDescribe), nullptr) << "past the entries";
+    w->HandleMessage(menu, kWndMsgMenuChosen, 0, 0, 0, 0);
+    auto* description = dynamic_cast<UISkillDescribeWnd*>(Manager().FindWindowById(kWindowIdSkillDescribe));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->ShownSkill(), 8002);
+    Manager().CloseWindowById(kWindowIdSkillDescribe);
+    Manager().CloseWindowById(kWindowIdMenu);
+    Frame();
+  });
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(MemorialWindow, ClosingEndsTheDungeonUntilANewNameAndTheWindowComesBackWh
   Memorial.m_state = MemorialState::kClosed;
   Memorial.m_waitRank = 4;
   window->HandleMessage(nullptr, kWndMsgRefresh, 0, 0, 0, 0);
-  Command(window, UIMemorialDunWnd::kCmdOk);
+  Command(window, kBtnOk);
   Frame();
   EXPECT_EQ(Manager().FindWindowById(UIMemorialDunWnd::kWindowId), nullptr);
   EXPECT_TRUE(ContextInterface()->m_memorialDunName.empty());
@@ -99,7 +99,7 @@ TEST_F(MemorialWindow, TheButtonsFollowTheStateAndTheLeader) {
       {MemorialState::kEnterable, false, false, false, kWindowIdNone},
       {MemorialState::kEnterable, true, true, false, kWindowIdNone},
       {MemorialState::kInProgress, true, false, false, kWindowIdNone},
-      {MemorialState::kClosed, true, false, true, UIMemorialDunWnd::kCmdOk},
+      {MemorialState::kClosed, true, false, true, kBtnOk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " leader " << c.leader);

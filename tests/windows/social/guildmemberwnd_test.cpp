@@ -141,7 +141,7 @@ TEST_F(GuildMemberTab, OnlyRealPositionChangesArePendingAndOkSendsThemOnceIn400M
     EXPECT_EQ(w->Members()[1].positionName, "Officer");
     EXPECT_TRUE(w->OkShown());
     asked.clear();
-    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     EXPECT_EQ(asked, (std::vector<int>{kReqGuildMemberPositions}));
     ASSERT_EQ(sentPositions.size(), 1u);
     EXPECT_EQ(sentPositions.at(2), (std::array<int32_t, 3>{1002, 2, 1}));
@@ -150,11 +150,11 @@ TEST_F(GuildMemberTab, OnlyRealPositionChangesArePendingAndOkSendsThemOnceIn400M
     EXPECT_TRUE(w->OkLocked());
     w->HandleMessage(nullptr, kWndMsgEntryPicked, 2, 0, 0, 0);
     asked.clear();
-    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     EXPECT_TRUE(asked.empty()) << "locked";
     for (int i = 0; i < 25 && w->OkLocked(); ++i) Frame();
     EXPECT_FALSE(w->OkLocked()) << "the lock ends after 400 ms";
-    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     EXPECT_EQ(asked, (std::vector<int>{kReqGuildMemberPositions}));
   });
 }
@@ -166,7 +166,7 @@ TEST_F(GuildMemberTab, ChangesTheRequestRefusesStayWithTheTab) {
     ASSERT_NE(w, nullptr);
     w->OnLButtonDown(100, 66 + 44 * 1 + 5);
     w->HandleMessage(nullptr, kWndMsgEntryPicked, 1, 0, 0, 0);
-    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildMemberManageWnd::kCmdOk, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     EXPECT_EQ(asked.back(), kReqGuildMemberPositions);
     EXPECT_EQ(w->Pending().size(), 1u);
     EXPECT_TRUE(w->OkShown());

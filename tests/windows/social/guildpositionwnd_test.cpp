@@ -92,7 +92,7 @@ TEST_F(GuildPositionTab, ANameThenATaxOfOnePositionSendOneEntry) {
     EXPECT_EQ(p.rightBit8, 1);
     EXPECT_TRUE(w->OkShown());
     asked.clear();
-    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildPositionManageWnd::kCmdOk, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     EXPECT_EQ(asked, (std::vector<int>{kReqGuildPositionInfo}));
     ASSERT_EQ(sentEdits.size(), 1u);
     EXPECT_EQ(sentEdits.at(1).name, "Falconer");
@@ -130,7 +130,7 @@ TEST_F(GuildPositionTab, AMemberWhoIsNotTheMasterGetsNoControls) {
     EXPECT_EQ(w->RightBox(0, 0), nullptr);
     asked.clear();
     w->HandleMessage(nullptr, kWndMsgCommand, UIGuildPositionManageWnd::kCmdTax, 0, 0, 0);
-    w->HandleMessage(nullptr, kWndMsgCommand, UIGuildPositionManageWnd::kCmdOk, 0, 0, 0);
+    w->HandleMessage(nullptr, kWndMsgCommand, kBtnOk, 0, 0, 0);
     EXPECT_TRUE(w->Pending().empty());
     EXPECT_TRUE(asked.empty());
     Frame();

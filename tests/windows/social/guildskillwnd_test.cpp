@@ -20,6 +20,7 @@
 #include "windows/character/dialog_fixture.h"
 #include "windows/character/menuwnd.h"
 #include "windows/character/smalltextwnds.h"
+#include "windows/item/skillmenu.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(GuildSkillTab, TheMenuOpensTheDescriptionOrTheRenameBoxOnTheSelectedSkill
       w->OnRButtonUp(60, 41 + 34 * c.row + 5);
       auto* menu = dynamic_cast<UIMenuWnd*>(Manager().FindWindowById(kWindowIdMenu));
       ASSERT_NE(menu, nullptr);
-      const std::string describe = GetMsgString(322), rename = GetMsgString(UIGuildSkillWnd::kMsgRenameEntry);
+      const std::string describe = GetMsgString(322), rename = GetMsgString(skillmenu::kMsgRenameEntry);
       EXPECT_EQ(menu->GetHalfRows(), (std::vector<std::string>{describe, describe, rename, rename}));
       EXPECT_EQ(menu->GetOwner(), UIGuildSkillWnd::kWindowId);
       const int32_t skill = w->Entries()[static_cast<size_t>(c.row)].id;
