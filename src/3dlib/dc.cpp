@@ -108,6 +108,21 @@ using U32x4 = uint32_t __attribute__((vector_size(16)));
 
 void MakeOpaque(std::vector<uint32_t>& pixels) { MakeRunOpaque(pixels.data(), pixels.size()); }
 
+// A run of pixels set to one colour: its head pixel by pixel, then what is filled copied onto what
+// follows, twice as much each time. A canvas is filled whole when made and cleared whole when a
+// window draws; a few large copies run faster than a store per pixel, which the address sanitizer
+// checks one by one. Inlined into its callers for the reason MakeRunOpaque is.
+[[gnu::always_inline]] inline void FillRun(uint32_t* run, size_t count, uint32_t pixel) {
+  constexpr size_t kHead = 64;
+  const size_t head = std::min(count, kHead);
+  std::fill_n(run, head, pixel);
+  for (size_t filled = head; filled < count;) {
+    const size_t more = std::min(filled, count - filled);
+    std::memcpy(run + filled, run, more * sizeof(uint32_t));
+    filled += more;
+  }
+}
+
 // A keyed row copy: every source pixel but magenta, its alpha byte gaining 255 modulo 256 (GDI's
 // alpha 0 becomes opaque); four pixels at a time, unless the rows overlap (a bitmap drawn onto
 // itself), which go pixel by pixel in order.
@@ -275,12 +290,9 @@ void CDCBitmap::CreateDib(int width, int height, uint32_t pixel) {
       m_pixels = KeptPixels::Instance().Take(count);
     }
     if (m_pixels.size() >= count) {
-      // Storage that held as many pixels: its first row pixel by pixel, the others copied from it,
-      // far faster than a store per pixel.
+      // Storage that held as many pixels: filled as one run, far faster than a store per pixel.
       m_pixels.resize(count);
-      std::fill(m_pixels.begin(), m_pixels.begin() + m_width, pixel);
-      const size_t bytes = m_width * sizeof(uint32_t);
-      for (size_t r = 1; r < m_height; ++r) std::memcpy(m_pixels.data() + r * m_width, m_pixels.data(), bytes);
+      FillRun(m_pixels.data(), count, pixel);
     } else {
       // New storage: cleared first, it would be written twice.
       m_pixels.assign(count, pixel);
@@ -461,13 +473,18 @@ void CDCBitmap::Fill(const RECT* rect, uint32_t color) {
   const RECT whole{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
   ForEachPart(rect ? *rect : whole, [&](const RECT& box) {
     const int left = box.left, top = box.top, right = box.right, bottom = box.bottom;
-    // The first row pixel by pixel, the others copied from it: windows clear whole surfaces every
-    // draw, and a copy of a row runs far faster than a store per pixel.
+    // The first row filled, the others copied from it: windows clear whole surfaces every draw, and
+    // a copy of a row runs far faster than a store per pixel. Rows of the whole width follow one
+    // another, one run.
     uint32_t* pixels = m_pixels.data();
-    const size_t width = m_width;
+    const size_t width = m_width, count = static_cast<size_t>(right - left);
     uint32_t* first = pixels + static_cast<size_t>(top) * width + left;
-    std::fill(first, first + (right - left), argb);
-    const size_t bytes = static_cast<size_t>(right - left) * sizeof(uint32_t);
+    if (count == width) {
+      FillRun(first, count * static_cast<size_t>(bottom - top), argb);
+      return;
+    }
+    FillRun(first, count, argb);
+    const size_t bytes = count * sizeof(uint32_t);
     for (int r = top + 1; r < bottom; ++r) std::memcpy(pixels + static_cast<size_t>(r) * width + left, first, bytes);
   });
 }

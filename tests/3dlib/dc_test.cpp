@@ -281,6 +281,30 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CanvasRenew,
                          ::testing::Values(RenewCase{300, 100, true}, RenewCase{200, 100, true},
                                            RenewCase{600, 100, false}, RenewCase{20, 10, false}));
 
+// A fill sets every pixel of its box that lies on the canvas, whatever the box's shape (a run of
+// whole rows, a part of rows, a pixel, a box past the edges, the whole canvas), and no other.
+TEST_F(CanvasTest, FillSetsExactlyThePixelsOfItsBox) {
+  constexpr int kWidth = 150, kHeight = 40;
+  const RECT boxes[] = {{0, 0, 150, 40}, {0, 3, 150, 29}, {0, 39, 150, 40}, {5, 0, 6, 1},  {1, 2, 149, 37},
+                        {80, 10, 150, 11}, {0, 5, 65, 40}, {-20, -5, 30, 7}, {140, 35, 400, 90}, {0, 0, 129, 2}};
+  for (const RECT& box : boxes) {
+    CDCBitmap bitmap(kWidth, kHeight, 0xFF0A0B0Cu);
+    bitmap.Fill(&box, 0xFF102030);  // COLORREF: red 0x30
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        ASSERT_EQ(bitmap.GetPixel(x, y), inside ? 0xFF302010u : 0xFF0A0B0Cu)
+            << "box " << box.left << "," << box.top << "-" << box.right << "," << box.bottom << " at " << x << ", "
+            << y;
+      }
+    }
+  }
+  CDCBitmap whole(kWidth, kHeight, 0);
+  whole.Fill(nullptr, 0xFF102030);
+  const uint32_t* p = whole.GetPixels();
+  EXPECT_TRUE(std::all_of(p, p + kWidth * kHeight, [](uint32_t q) { return q == 0xFF302010u; }));
+}
+
 // The storage of a canvas that went is kept for the next: a canvas made in it shows none of what
 // the one before drew, only its own first colour (magenta for a window's, else the one asked).
 TEST_F(CanvasTest, ACanvasMadeAfterAnotherWentIsItsFirstColourAllOver) {
