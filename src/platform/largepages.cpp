@@ -58,7 +58,8 @@ class KeptMappings {
     void* block = nullptr;
     {
       const std::lock_guard lock(m_mutex);
-      const auto it = std::find_if(m_kept.rbegin(), m_kept.rend(), [length](const Kept& k) { return k.length == length; });
+      const auto it =
+          std::find_if(m_kept.rbegin(), m_kept.rend(), [length](const Kept& k) { return k.length == length; });
       if (it == m_kept.rend()) return nullptr;
       block = it->block;
       m_kept.erase(std::next(it).base());

@@ -285,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CanvasRenew,
 // whole rows, a part of rows, a pixel, a box past the edges, the whole canvas), and no other.
 TEST_F(CanvasTest, FillSetsExactlyThePixelsOfItsBox) {
   constexpr int kWidth = 150, kHeight = 40;
-  const RECT boxes[] = {{0, 0, 150, 40}, {0, 3, 150, 29}, {0, 39, 150, 40}, {5, 0, 6, 1},  {1, 2, 149, 37},
-                        {80, 10, 150, 11}, {0, 5, 65, 40}, {-20, -5, 30, 7}, {140, 35, 400, 90}, {0, 0, 129, 2}};
+  const RECT boxes[] = {{0, 0, 150, 40},   {0, 3, 150, 29}, {0, 39, 150, 40}, {5, 0, 6, 1},       {1, 2, 149, 37},
+                        {80, 10, 150, 11}, {0, 5, 65, 40},  {-20, -5, 30, 7}, {140, 35, 400, 90}, {0, 0, 129, 2}};
   for (const RECT& box : boxes) {
     CDCBitmap bitmap(kWidth, kHeight, 0xFF0A0B0Cu);
     bitmap.Fill(&box, 0xFF102030);  // COLORREF: red 0x30

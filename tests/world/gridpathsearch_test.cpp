@@ -128,7 +128,8 @@ TEST(GridPathSearch, AGoalOffTheGridFailsWithoutASearch) {
   search.SetAttr(attr.get());
   for (const bool unlimited : {false, true}) {
     search.SetUnlimited(unlimited);
-    for (const auto& [x, y] : {std::pair{12, 4}, std::pair{-1, 4}, std::pair{5, 9}, std::pair{5, -1}, std::pair{400, 300}}) {
+    for (const auto& [x, y] :
+         {std::pair{12, 4}, std::pair{-1, 4}, std::pair{5, 9}, std::pair{5, -1}, std::pair{400, 300}}) {
       CCellPath path;
       path.m_steps = {{1, 1, 0, 5}};
       EXPECT_FALSE(search.FindPath(0, 5, 4, 8, 8, x, y, 100, path, 0)) << x << ", " << y;
