@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -60,9 +61,20 @@ class KeptPixels {
   }
   void Give(std::vector<uint32_t> pixels) {
     const size_t bytes = pixels.capacity() * sizeof(uint32_t);
-    if (bytes == 0) return;
+    if (bytes == 0 || bytes > kMostBytes) return;
     const std::lock_guard lock(m_mutex);
-    if (m_kept.size() >= kMostKept || m_bytes + bytes > kMostBytes) return;
+    // Full, the kept storage goes in turn, round the list, for the new: storage kept long ago for
+    // canvases that never came back must not shut out that of the windows opening and closing now
+    // (a window's canvas of a size no other had was made anew, page by page, every time).
+    while (!m_kept.empty() && (m_kept.size() >= kMostKept || m_bytes + bytes > kMostBytes)) {
+      if (m_next >= m_kept.size()) m_next = 0;
+      std::vector<uint32_t>& old = m_kept[m_next];
+      m_bytes -= old.capacity() * sizeof(uint32_t);
+      MarkUsable(old, true);
+      if (&old != &m_kept.back()) old = std::move(m_kept.back());
+      m_kept.pop_back();
+      ++m_next;
+    }
     // Its pixels stay, unreadable: a canvas of no more pixels is filled in them by rows.
     MarkUsable(pixels, false);
     m_kept.push_back(std::move(pixels));
@@ -85,6 +97,8 @@ class KeptPixels {
   std::mutex m_mutex;
   std::vector<std::vector<uint32_t>> m_kept;
   size_t m_bytes = 0;
+  // The place in the list whose storage goes next when it is full.
+  size_t m_next = 0;
 };
 
 uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel >> shift) & 0xFF); }
@@ -290,8 +304,9 @@ void CDCBitmap::CreateDib(int width, int height, uint32_t pixel) {
       m_pixels = KeptPixels::Instance().Take(count);
     }
     if (m_pixels.size() >= count) {
-      // Storage that held as many pixels: filled as one run, far faster than a store per pixel.
-      m_pixels.resize(count);
+      // Storage that held as many pixels: filled as one run, far faster than a store per pixel. It
+      // keeps its size, the pixels past the canvas unseen: a window made smaller and then larger
+      // again (the chat at its levels) would otherwise make its storage's pixels anew one by one.
       FillRun(m_pixels.data(), count, pixel);
     } else {
       // New storage: cleared first, it would be written twice.
@@ -685,6 +700,7 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
                        static_cast<int>(m_width));
     }
   } else {
+    // The storage past the canvas as well: unseen, and one run with the canvas's own pixels.
     MakeOpaque(m_pixels);
     if (slot) {
       slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
@@ -704,7 +720,7 @@ void CDCBitmap::SetAlphaFromLuminance(uint8_t divisor) {
   // Every pixel is written; the next upload, when there is one, takes them all.
   m_touched.Clear();
   m_touched.Add({0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
-  for (uint32_t& p : m_pixels) {
+  for (uint32_t& p : std::span(m_pixels.data(), static_cast<size_t>(m_width) * m_height)) {
     const uint32_t luminance = (Channel(p, 16) + Channel(p, 8) + Channel(p, 0)) / 3;
     const auto alpha = static_cast<uint32_t>(static_cast<float>(luminance) / static_cast<float>(divisor) * 255.0f);
     p = (p & 0xFFFFFFu) | (alpha & 0xFF) << 24;
