@@ -310,6 +310,9 @@ TEST_F(CanvasTest, StorageOfTheLastCanvasToGoIsKeptWhenTheKeptStorageIsFull) {
 // is each time its first colour all over, nothing of what it drew before showing; its alpha from
 // luminance then reaches its last pixel.
 TEST_F(CanvasTest, ACanvasMadeSmallerAndLargerAgainIsNewEachTimeInItsStorage) {
+  // Storage kept from an earlier test's canvases may be up to twice this one's: the smaller sizes
+  // would give it back.
+  CDCBitmap::ReleaseKeptStorage();
   std::unique_ptr<CDCBitmap> bitmap(CreateDCBitmap(600, 98));
   const uint32_t* storage = bitmap->GetPixels();
   for (const auto& [width, height] : {std::pair{592, 70}, std::pair{600, 98}, std::pair{600, 50}, std::pair{599, 97}}) {
