@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -60,9 +61,20 @@ class KeptPixels {
   }
   void Give(std::vector<uint32_t> pixels) {
     const size_t bytes = pixels.capacity() * sizeof(uint32_t);
-    if (bytes == 0) return;
+    if (bytes == 0 || bytes > kMostBytes) return;
     const std::lock_guard lock(m_mutex);
-    if (m_kept.size() >= kMostKept || m_bytes + bytes > kMostBytes) return;
+    // Full, the kept storage goes in turn, round the list, for the new: storage kept long ago for
+    // canvases that never came back must not shut out that of the windows opening and closing now
+    // (a window's canvas of a size no other had was made anew, page by page, every time).
+    while (!m_kept.empty() && (m_kept.size() >= kMostKept || m_bytes + bytes > kMostBytes)) {
+      if (m_next >= m_kept.size()) m_next = 0;
+      std::vector<uint32_t>& old = m_kept[m_next];
+      m_bytes -= old.capacity() * sizeof(uint32_t);
+      MarkUsable(old, true);
+      if (&old != &m_kept.back()) old = std::move(m_kept.back());
+      m_kept.pop_back();
+      ++m_next;
+    }
     // Its pixels stay, unreadable: a canvas of no more pixels is filled in them by rows.
     MarkUsable(pixels, false);
     m_kept.push_back(std::move(pixels));
@@ -85,6 +97,8 @@ class KeptPixels {
   std::mutex m_mutex;
   std::vector<std::vector<uint32_t>> m_kept;
   size_t m_bytes = 0;
+  // The place in the list whose storage goes next when it is full.
+  size_t m_next = 0;
 };
 
 uint8_t Channel(uint32_t pixel, int shift) { return static_cast<uint8_t>((pixel >> shift) & 0xFF); }
@@ -107,6 +121,21 @@ using U32x4 = uint32_t __attribute__((vector_size(16)));
 }
 
 void MakeOpaque(std::vector<uint32_t>& pixels) { MakeRunOpaque(pixels.data(), pixels.size()); }
+
+// A run of pixels set to one colour: its head pixel by pixel, then what is filled copied onto what
+// follows, twice as much each time. A canvas is filled whole when made and cleared whole when a
+// window draws; a few large copies run faster than a store per pixel, which the address sanitizer
+// checks one by one. Inlined into its callers for the reason MakeRunOpaque is.
+[[gnu::always_inline]] inline void FillRun(uint32_t* run, size_t count, uint32_t pixel) {
+  constexpr size_t kHead = 64;
+  const size_t head = std::min(count, kHead);
+  std::fill_n(run, head, pixel);
+  for (size_t filled = head; filled < count;) {
+    const size_t more = std::min(filled, count - filled);
+    std::memcpy(run + filled, run, more * sizeof(uint32_t));
+    filled += more;
+  }
+}
 
 // A keyed row copy: every source pixel but magenta, its alpha byte gaining 255 modulo 256 (GDI's
 // alpha 0 becomes opaque); four pixels at a time, unless the rows overlap (a bitmap drawn onto
@@ -275,12 +304,10 @@ void CDCBitmap::CreateDib(int width, int height, uint32_t pixel) {
       m_pixels = KeptPixels::Instance().Take(count);
     }
     if (m_pixels.size() >= count) {
-      // Storage that held as many pixels: its first row pixel by pixel, the others copied from it,
-      // far faster than a store per pixel.
-      m_pixels.resize(count);
-      std::fill(m_pixels.begin(), m_pixels.begin() + m_width, pixel);
-      const size_t bytes = m_width * sizeof(uint32_t);
-      for (size_t r = 1; r < m_height; ++r) std::memcpy(m_pixels.data() + r * m_width, m_pixels.data(), bytes);
+      // Storage that held as many pixels: filled as one run, far faster than a store per pixel. It
+      // keeps its size, the pixels past the canvas unseen: a window made smaller and then larger
+      // again (the chat at its levels) would otherwise make its storage's pixels anew one by one.
+      FillRun(m_pixels.data(), count, pixel);
     } else {
       // New storage: cleared first, it would be written twice.
       m_pixels.assign(count, pixel);
@@ -461,13 +488,18 @@ void CDCBitmap::Fill(const RECT* rect, uint32_t color) {
   const RECT whole{0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)};
   ForEachPart(rect ? *rect : whole, [&](const RECT& box) {
     const int left = box.left, top = box.top, right = box.right, bottom = box.bottom;
-    // The first row pixel by pixel, the others copied from it: windows clear whole surfaces every
-    // draw, and a copy of a row runs far faster than a store per pixel.
+    // The first row filled, the others copied from it: windows clear whole surfaces every draw, and
+    // a copy of a row runs far faster than a store per pixel. Rows of the whole width follow one
+    // another, one run.
     uint32_t* pixels = m_pixels.data();
-    const size_t width = m_width;
+    const size_t width = m_width, count = static_cast<size_t>(right - left);
     uint32_t* first = pixels + static_cast<size_t>(top) * width + left;
-    std::fill(first, first + (right - left), argb);
-    const size_t bytes = static_cast<size_t>(right - left) * sizeof(uint32_t);
+    if (count == width) {
+      FillRun(first, count * static_cast<size_t>(bottom - top), argb);
+      return;
+    }
+    FillRun(first, count, argb);
+    const size_t bytes = count * sizeof(uint32_t);
     for (int r = top + 1; r < bottom; ++r) std::memcpy(pixels + static_cast<size_t>(r) * width + left, first, bytes);
   });
 }
@@ -668,6 +700,7 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
                        static_cast<int>(m_width));
     }
   } else {
+    // The storage past the canvas as well: unseen, and one run with the canvas's own pixels.
     MakeOpaque(m_pixels);
     if (slot) {
       slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
@@ -687,7 +720,7 @@ void CDCBitmap::SetAlphaFromLuminance(uint8_t divisor) {
   // Every pixel is written; the next upload, when there is one, takes them all.
   m_touched.Clear();
   m_touched.Add({0, 0, static_cast<LONG>(m_width), static_cast<LONG>(m_height)});
-  for (uint32_t& p : m_pixels) {
+  for (uint32_t& p : std::span(m_pixels.data(), static_cast<size_t>(m_width) * m_height)) {
     const uint32_t luminance = (Channel(p, 16) + Channel(p, 8) + Channel(p, 0)) / 3;
     const auto alpha = static_cast<uint32_t>(static_cast<float>(luminance) / static_cast<float>(divisor) * 255.0f);
     p = (p & 0xFFFFFFu) | (alpha & 0xFF) << 24;

@@ -255,7 +255,9 @@ void CTexture::Upload(int x, int y, int width, int height, const uint32_t* pixel
   auto rows16 = [&](auto convertRow) {
     thread_local std::vector<uint16_t> lines;
     const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-    lines.resize(count);
+    // Grown only: every texel of the rows is written before it is read, and a resize up zeroes what
+    // it adds (uploads of other sizes by turns zeroed most of a tile each time).
+    if (lines.size() < count) lines.resize(count);
     auto line = [&](int r) { return lines.data() + static_cast<size_t>(r) * static_cast<size_t>(w); };
     for (int r = 0; r < h; ++r) convertRow(source(r), line(r));
     const bool wrote = writeBand([&](int r) { return std::memcmp(held(r), line(r), rowBytes) != 0; },

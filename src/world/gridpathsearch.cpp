@@ -164,6 +164,9 @@ bool CGridPathSearch::FindPath(uint32_t startTime, int32_t startX, int32_t start
   if (startX == goalX && startY == goalY) return false;
   path.ResetCursor();
   Reset();
+  // A goal off the grid is no cell a step enters: the search would take every cell it could reach
+  // (or its whole pool) to fail.
+  if (!m_attr || !m_attr->GetCell(goalX, goalY)) return false;
   Node* start = GetNode(startX, startY);
   if (!start) return false;
   start->state = 1;

@@ -281,6 +281,78 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CanvasRenew,
                          ::testing::Values(RenewCase{300, 100, true}, RenewCase{200, 100, true},
                                            RenewCase{600, 100, false}, RenewCase{20, 10, false}));
 
+// With as much storage kept as there is room for (canvases of sizes that never come back), the
+// storage of a canvas that goes is still kept for the next of its size: older storage makes room.
+TEST_F(CanvasTest, StorageOfTheLastCanvasToGoIsKeptWhenTheKeptStorageIsFull) {
+  CDCBitmap::ReleaseKeptStorage();
+  constexpr int kMany = 300;  // more than are ever kept
+  for (int width = 1; width <= kMany; ++width) {
+    const CDCBitmap gone(width * 3, 1, 0);
+  }
+  for (int round = 0; round < 3; ++round) {
+    const uint32_t* storage = nullptr;
+    {
+      const CDCBitmap chat(600, 98, 0);
+      storage = chat.GetPixels();
+    }
+    // Storage freed would be this block's: the canvas after could not have it.
+    const std::vector<uint32_t> between(600 * 98, 1);
+    const CDCBitmap next(600, 98, 0xFF102030u);
+    EXPECT_EQ(next.GetPixels(), storage) << "round " << round;
+    const uint32_t* p = next.GetPixels();
+    EXPECT_TRUE(std::all_of(p, p + 600 * 98, [](uint32_t q) { return q == 0xFF102030u; }));
+    EXPECT_EQ(between.front(), 1u);
+  }
+  CDCBitmap::ReleaseKeptStorage();
+}
+
+// A canvas made smaller and larger again in turn (the chat at its levels) stays in its storage and
+// is each time its first colour all over, nothing of what it drew before showing; its alpha from
+// luminance then reaches its last pixel.
+TEST_F(CanvasTest, ACanvasMadeSmallerAndLargerAgainIsNewEachTimeInItsStorage) {
+  // Storage kept from an earlier test's canvases may be up to twice this one's: the smaller sizes
+  // would give it back.
+  CDCBitmap::ReleaseKeptStorage();
+  std::unique_ptr<CDCBitmap> bitmap(CreateDCBitmap(600, 98));
+  const uint32_t* storage = bitmap->GetPixels();
+  for (const auto& [width, height] : {std::pair{592, 70}, std::pair{600, 98}, std::pair{600, 50}, std::pair{599, 97}}) {
+    bitmap->Fill(nullptr, 0xFF102030);
+    bitmap->Renew(width, height);
+    EXPECT_EQ(bitmap->GetPixels(), storage) << width << "x" << height;
+    const uint32_t* p = bitmap->GetPixels();
+    EXPECT_TRUE(std::all_of(p, p + width * height, [](uint32_t q) { return q == 0xFFFF00FFu; }))
+        << width << "x" << height;
+  }
+  bitmap->Fill(nullptr, 0x00FFFFFF);
+  bitmap->SetAlphaFromLuminance(255);
+  EXPECT_EQ(bitmap->GetPixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(bitmap->GetPixel(598, 96), 0xFFFFFFFFu);
+}
+
+// A fill sets every pixel of its box that lies on the canvas, whatever the box's shape (a run of
+// whole rows, a part of rows, a pixel, a box past the edges, the whole canvas), and no other.
+TEST_F(CanvasTest, FillSetsExactlyThePixelsOfItsBox) {
+  constexpr int kWidth = 150, kHeight = 40;
+  const RECT boxes[] = {{0, 0, 150, 40},   {0, 3, 150, 29}, {0, 39, 150, 40}, {5, 0, 6, 1},       {1, 2, 149, 37},
+                        {80, 10, 150, 11}, {0, 5, 65, 40},  {-20, -5, 30, 7}, {140, 35, 400, 90}, {0, 0, 129, 2}};
+  for (const RECT& box : boxes) {
+    CDCBitmap bitmap(kWidth, kHeight, 0xFF0A0B0Cu);
+    bitmap.Fill(&box, 0xFF102030);  // COLORREF: red 0x30
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        ASSERT_EQ(bitmap.GetPixel(x, y), inside ? 0xFF302010u : 0xFF0A0B0Cu)
+            << "box " << box.left << "," << box.top << "-" << box.right << "," << box.bottom << " at " << x << ", "
+            << y;
+      }
+    }
+  }
+  CDCBitmap whole(kWidth, kHeight, 0);
+  whole.Fill(nullptr, 0xFF102030);
+  const uint32_t* p = whole.GetPixels();
+  EXPECT_TRUE(std::all_of(p, p + kWidth * kHeight, [](uint32_t q) { return q == 0xFF302010u; }));
+}
+
 // The storage of a canvas that went is kept for the next: a canvas made in it shows none of what
 // the one before drew, only its own first colour (magenta for a window's, else the one asked).
 TEST_F(CanvasTest, ACanvasMadeAfterAnotherWentIsItsFirstColourAllOver) {

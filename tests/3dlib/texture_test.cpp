@@ -111,6 +111,41 @@ TEST(Texture, UploadWritesOnlyTheRowsThatDiffer) {
   }
 }
 
+// Uploads of other sizes by turns (windows of every size redraw one after another): each texture
+// holds its own picture, converted texel by texel, whatever was uploaded before it.
+TEST(Texture, UploadsOfOtherSizesByTurnsEachHoldTheirOwnPicture) {
+  kestest::RecordingGraphics graphics(640, 480, false);
+  struct Size {
+    int w, h;
+  };
+  constexpr Size kSizes[] = {{200, 150}, {30, 20}, {120, 70}, {7, 3}, {256, 256}, {64, 1}};
+  // What a texel of the pixel is: 1 bit of alpha, 5 of each colour; magenta is transparent black.
+  const auto expected = [](uint32_t p) -> uint32_t {
+    const uint32_t v = (p >> 31) << 15 | (p >> 9 & 0x7C00) | (p >> 6 & 0x3E0) | (p >> 3 & 0x1F);
+    return v == 0xFC1F ? 0 : v;
+  };
+  uint32_t seed = 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Size& size : kSizes) {
+      std::vector<uint32_t> image(static_cast<size_t>(size.w) * static_cast<size_t>(size.h));
+      for (uint32_t& p : image) {
+        seed = seed * 1664525u + 1013904223u;
+        p = seed % 5 == 0 ? 0xFFFF00FFu : seed;
+      }
+      CTexture texture(static_cast<uint32_t>(size.w), static_cast<uint32_t>(size.h), kTextureA1R5G5B5);
+      ASSERT_NE(texture.GetSurface(), nullptr);
+      texture.Upload(0, 0, size.w, size.h, image.data(), false, size.w);
+      for (int y = 0; y < size.h; ++y) {
+        for (int x = 0; x < size.w; ++x) {
+          ASSERT_EQ(Texel(texture, static_cast<uint32_t>(x), static_cast<uint32_t>(y)),
+                    expected(image[static_cast<size_t>(y) * static_cast<size_t>(size.w) + static_cast<size_t>(x)]))
+              << size.w << "x" << size.h << " at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(Texture, AdjustTextureSizeRoundsClampsAndLimitsTheAspect) {
   CGraphicsDevice device;
   device.SetTextureLimits(8, 8, 256, 256, 0);

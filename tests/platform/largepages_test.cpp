@@ -38,6 +38,30 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZeroedBufferTest,
                                          size_t{256} << 10, plat::kLargeBufferMapFrom - 1, plat::kLargeBufferMapFrom,
                                          (size_t{3} << 20) + 5));
 
+// A mapped block that went is kept for the next block of its length (a window's surface made
+// again): the same memory, zeroed again to its last byte; a block of another length gets its own.
+TEST(ZeroedBuffer, AMappedBlockIsKeptForTheNextOfItsLengthAndZeroedAgain) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  for (const size_t bytes : {plat::kZeroedMapFrom, plat::kZeroedMapFrom + 3, plat::kLargeBufferMapFrom - 1}) {
+    auto* first = static_cast<uint8_t*>(plat::AllocateZeroedBuffer(bytes));
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 0x5A, bytes);
+    plat::FreeZeroedBuffer(first, bytes);
+    auto* again = static_cast<uint8_t*>(plat::AllocateZeroedBuffer(bytes));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, first) << bytes;
+    EXPECT_TRUE(AllZero(again, bytes)) << bytes;
+    // Written to its last byte once more, then a block a page longer: not this one.
+    std::memset(again, 0x5A, bytes);
+    plat::FreeZeroedBuffer(again, bytes);
+    auto* longer = static_cast<uint8_t*>(plat::AllocateZeroedBuffer(bytes + page));
+    ASSERT_NE(longer, nullptr);
+    EXPECT_NE(longer, again) << bytes;
+    EXPECT_TRUE(AllZero(longer, bytes + page)) << bytes;
+    plat::FreeZeroedBuffer(longer, bytes + page);
+  }
+}
+
 TEST(ZeroedBuffer, OwnsZerosAndMovesWithoutCopying) {
   for (const size_t bytes : {size_t{5}, plat::kZeroedMapFrom + 3, plat::kLargeBufferMapFrom + 7}) {
     plat::ZeroedBuffer buffer(bytes);

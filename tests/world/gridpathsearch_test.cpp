@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/attrres.h"
@@ -117,6 +118,31 @@ TEST(GridPathSearch, TheFixedPoolFailsTheSearchAtItsHundredAndFiftiethCell) {
   search.SetAttr(small.get());
   EXPECT_FALSE(search.FindPath(0, 0, 0, 8, 8, 7, 7, 100, path, 0));
   EXPECT_EQ(search.GetNodeCount(), 8 * 8 - 1);
+}
+
+// A goal off the grid fails at once, a cell taken by no search, and the path keeps its steps; the
+// cells on the grid's edges are goals like any other, in the fixed pool and the unlimited store.
+TEST(GridPathSearch, AGoalOffTheGridFailsWithoutASearch) {
+  auto attr = Grid(12, 9);
+  CGridPathSearch search;
+  search.SetAttr(attr.get());
+  for (const bool unlimited : {false, true}) {
+    search.SetUnlimited(unlimited);
+    for (const auto& [x, y] :
+         {std::pair{12, 4}, std::pair{-1, 4}, std::pair{5, 9}, std::pair{5, -1}, std::pair{400, 300}}) {
+      CCellPath path;
+      path.m_steps = {{1, 1, 0, 5}};
+      EXPECT_FALSE(search.FindPath(0, 5, 4, 8, 8, x, y, 100, path, 0)) << x << ", " << y;
+      EXPECT_EQ(search.GetNodeCount(), 0) << x << ", " << y;
+      EXPECT_EQ(path.m_steps.size(), 1u);
+    }
+    for (const auto& [x, y] : {std::pair{11, 4}, std::pair{0, 4}, std::pair{5, 8}, std::pair{5, 0}, std::pair{11, 8}}) {
+      CCellPath path;
+      ASSERT_TRUE(search.FindPath(0, 5, 4, 8, 8, x, y, 100, path, 0)) << x << ", " << y;
+      EXPECT_EQ(path.m_steps.back().x, x);
+      EXPECT_EQ(path.m_steps.back().y, y);
+    }
+  }
 }
 
 TEST(GridPathSearch, AClosedCellReachedMoreCheaplyIsOpenedAndQueuedAgain) {
