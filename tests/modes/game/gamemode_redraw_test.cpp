@@ -303,6 +303,8 @@ constexpr SignatureChange kSignatureChanges[] = {
 
 TEST_F(GameRedraw, EveryValueAnActorIsDrawnByChangesTheSignatureAlone) {
   EnterMap();
+  // The far models the loader thread still adds count in the signature: none may come in between.
+  mode->GetWorld()->WaitForLoader();
   const uint64_t before = mode->PictureSignature();
   for (const SignatureChange& c : kSignatureChanges) {
     c.change(*neighbour, 1);
