@@ -120,8 +120,6 @@ using U32x4 = uint32_t __attribute__((vector_size(16)));
   for (; i < n; ++i) pixels[i] |= 0xFF000000u;
 }
 
-void MakeOpaque(std::vector<uint32_t>& pixels) { MakeRunOpaque(pixels.data(), pixels.size()); }
-
 // A run of pixels set to one colour: its head pixel by pixel, then what is filled copied onto what
 // follows, twice as much each time. A canvas is filled whole when made and cleared whole when a
 // window draws; a few large copies run faster than a store per pixel, which the address sanitizer
@@ -700,8 +698,8 @@ void CDCBitmap::UploadTo(CTexture*& slot) {
                        static_cast<int>(m_width));
     }
   } else {
-    // The storage past the canvas as well: unseen, and one run with the canvas's own pixels.
-    MakeOpaque(m_pixels);
+    // The canvas's own pixels only: kept storage may hold up to as many again past them, unseen.
+    MakeRunOpaque(m_pixels.data(), static_cast<size_t>(m_width) * m_height);
     if (slot) {
       slot->Upload(0, 0, static_cast<int>(m_width), static_cast<int>(m_height), GetPixels(), false,
                    static_cast<int>(m_width));

@@ -175,10 +175,13 @@ bool CResourceCache::FitsKey(const char* name, const std::string& path) {
   return strnlen(name, kMaxNameLength + 1) <= kMaxNameLength && path.size() <= CResName::kMaxLength;
 }
 
+size_t CResourceCache::FolderPartFor(std::string_view name, const char* folder) {
+  const size_t length = std::strlen(folder);
+  return name.compare(0, length, folder) == 0 ? 0 : length;
+}
+
 std::string CResourceCache::MakeFullPath(const std::string& name, const char* folder) {
-  size_t length = std::strlen(folder);
-  if (name.compare(0, length, folder) == 0) return name;
-  return folder + name;
+  return std::string(folder, FolderPartFor(name, folder)) + name;
 }
 
 CRes* CResourceCache::FindCached(int type, const char* path) {
@@ -203,9 +206,8 @@ CRes* CResourceCache::GetRes(const char* name) {
     // frame, is answered without making a string.
     const std::string_view alias = AliasOf(buf);
     const char* folder = m_folders[type];
-    const size_t folderLength = std::strlen(folder);
-    const bool inFolder = alias.compare(0, folderLength, folder) == 0;
-    const size_t length = alias.size() + (inFolder ? 0 : folderLength);
+    const size_t prefix = FolderPartFor(alias, folder);
+    const size_t length = prefix + alias.size();
     if (length > CResName::kMaxLength || strnlen(name, kMaxNameLength + 1) > kMaxNameLength) {
       // A cut name would be another file's key: the request fails like a file that cannot be read.
       path = MakeFullPath(std::string(alias), folder);
@@ -216,7 +218,6 @@ CRes* CResourceCache::GetRes(const char* name) {
       return nullptr;
     }
     char full[CResName::kMaxLength + 1];
-    const size_t prefix = inFolder ? 0 : folderLength;
     std::memcpy(full, folder, prefix);
     std::memcpy(full + prefix, alias.data(), alias.size());
     full[length] = '\0';

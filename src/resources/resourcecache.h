@@ -7,6 +7,7 @@
 // that nobody counts are freed only at fixed points: UnloadExpired when the game mode ends and when
 // the world clears its map (unused for longer than the keep time), UnloadUnused when the login mode
 // ends, UnloadAll at shutdown.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,6 +76,9 @@ class CResourceCache {
   int GetExtIndex(const char* extension) const;
   std::string ResolveAlias(const std::string& name) const;
   static std::string MakeFullPath(const std::string& name, const char* folder);
+  // How much of the folder goes in front of the name in its full path: none when the name starts
+  // with it already.
+  static size_t FolderPartFor(std::string_view name, const char* folder);
   // Whether the request and its full path fit the name buffer and a cache key whole.
   static bool FitsKey(const char* name, const std::string& path);
   CRes* FindCached(int type, const std::string& path) { return FindCached(type, path.c_str()); }

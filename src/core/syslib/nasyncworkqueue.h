@@ -1,7 +1,6 @@
 #pragma once
 // The two queues of the background work: requests that workers take (never two items with equal
 // keys at once) and finished items that the main thread completes.
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <vector>
